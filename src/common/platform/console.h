@@ -1,0 +1,39 @@
+#pragma once
+// The PC's screen, keyboard, speaker and clock, as the programs use them. Screens draw into
+// screen() and never talk to a terminal directly.
+
+#include <optional>
+#include <string>
+
+#include "common/platform/key.h"
+#include "common/platform/screen.h"
+
+namespace planka {
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+
+  // The next key, waiting for it (the screen is shown first).
+  virtual Key waitKey() = 0;
+  // The next key typed ahead, or nothing at once.
+  virtual std::optional<Key> pollKey() = 0;
+  // Drops every key typed ahead and not yet read.
+  virtual void discardTypeAhead() = 0;
+  virtual void beep() = 0;
+  // Today's date as "MM-DD-YYYY" and the time as "HH:MM:SS".
+  virtual std::string dateText() = 0;
+  virtual std::string timeText() = 0;
+  // Shows the screen as it stands now (a wait for a key does this by itself).
+  virtual void refresh() {}
+  // Gives the terminal back before the program hands over to another or ends.
+  virtual void release() {}
+
+ private:
+  Screen screen_;
+};
+
+}  // namespace planka

@@ -1,0 +1,93 @@
+#pragma once
+// The one error handler of a program: every file, device and memory failure, and the range
+// error of the field entry routine, comes here. It shows its message on row 25, waits for a key
+// and recovers: retry the step, continue after it, resume at a place named by the program's
+// location table (by unwinding with ResumeAt), or end the program (by unwinding with ProgramEnd).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/platform/console.h"
+#include "common/ui/colour_scheme.h"
+
+namespace planka {
+
+// Thrown to resume at a place of the program; the place that catches it checks `place`.
+struct ResumeAt {
+  int place;
+};
+
+// Thrown to end the program; main() catches it, restores the terminal and exits.
+struct ProgramEnd {
+  int exitStatus = 0;
+};
+
+// What the location table says about a file-group failure (codes 53, 61, 64, 52).
+enum class LocationAction {
+  DisketteRetry,   // the diskette message and a key, then the step is tried again
+  DisketteResume,  // the diskette message and a key, then resume at `place`
+  Resume,          // resume at `place` at once
+};
+
+struct LocationRow {
+  int location;
+  LocationAction action;
+  int place;            // where Resume / DisketteResume unwind to (often the location itself)
+  int badNamePlace = 0; // when not 0: the place for codes 64 and 52 instead of `place`
+};
+
+struct ProgramIdentity {
+  std::string name;  // "PLANKA01", shown on the fatal screen
+  std::vector<LocationRow> locations;
+};
+
+// The three programs' location tables.
+const ProgramIdentity& planka01Identity();
+const ProgramIdentity& planka02Identity();
+const ProgramIdentity& planka03Identity();
+
+class ErrorHandler {
+ public:
+  ErrorHandler(Console& console, const ColourScheme& colours, const ProgramIdentity& identity,
+               std::string supportPhone, std::string supportExtension);
+
+  // Records the location number before a risky operation; it stays until the next record.
+  void record(int location) { location_ = static_cast<float>(location); }
+  float location() const { return location_; }
+
+  // Runs a risky step. A Failure (or std::bad_alloc, code 7) goes to the handler, which then
+  // runs the step again, returns normally (continue), throws ResumeAt, or throws ProgramEnd.
+  // stepNumber identifies the step on the fatal screen.
+  void attempt(int stepNumber, const std::function<void()>& step);
+
+  // The handler itself, for a failure caught elsewhere; returns for retry or continue (true =
+  // retry), throws for resume and end.
+  bool handle(int errorCode, int stepNumber);
+
+  // The fatal screen for a failure the handler does not know; ends the program (throws).
+  [[noreturn]] void fatal(int errorCode, int stepNumber);
+
+  // Overwrite protocol of the scratch-file name check (code 58).
+  bool fileExistsFlag() const { return fileExists_; }
+  void clearFileExistsFlag() { fileExists_ = false; }
+  char overwriteAnswer() const { return overwriteAnswer_; }
+
+  // The range error of the field entry routine (code 200): the message, a key, row 25 blanked,
+  // the REVERSED colours selected; then the caller continues.
+  void rangeError(float minimum, float maximum);
+
+ private:
+  Console& console_;
+  const ColourScheme& colours_;
+  const ProgramIdentity& identity_;
+  std::string supportPhone_;
+  std::string supportExtension_;
+  float location_ = 0;
+  bool fileExists_ = false;
+  char overwriteAnswer_ = 0;
+  float rangeMinimum_ = 0;
+  float rangeMaximum_ = 0;
+};
+
+}  // namespace planka

@@ -1,0 +1,38 @@
+#pragma once
+// What every screen of a program works on: the console, the colour scheme, the error handler,
+// the one field entry record and the installation settings.
+
+#include "common/platform/console.h"
+#include "common/platform/settings.h"
+#include "common/ui/colour_scheme.h"
+#include "common/ui/error_handler.h"
+#include "common/ui/field_entry.h"
+
+namespace planka {
+
+struct ProgramContext {
+  ProgramContext(Console& c, const ProgramIdentity& identity, InstallationSettings s)
+      : console(c),
+        settings(std::move(s)),
+        errors(c, colours, identity, settings.supportPhone, settings.supportExtension) {}
+
+  Console& console;
+  InstallationSettings settings;
+  ColourScheme colours;
+  ErrorHandler errors;
+  FieldEntry field;
+
+  Screen& screen() { return console.screen(); }
+  void select(Role role, bool blink = false) { selectRole(console.screen(), colours, role, blink); }
+  void selectHighlightedOnNormal(bool blink = false) {
+    planka::selectHighlightedOnNormal(console.screen(), colours, blink);
+  }
+  // Writes text at a row and column in the colours selected now.
+  void writeAt(int row, int column, std::string_view text) {
+    console.screen().locate(row, column);
+    console.screen().write(text);
+  }
+  void enter() { enterField(console, colours, errors, field); }
+};
+
+}  // namespace planka
