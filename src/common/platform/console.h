@@ -17,7 +17,8 @@ class Console {
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
 
-  // The next key, waiting for it (the screen is shown first).
+  // The next key, waiting for it (the screen is shown first). The programs' "poll until a key
+  // arrives" loops call this, so an idle program uses no CPU.
   virtual Key waitKey() = 0;
   // The next key typed ahead, or nothing at once.
   virtual std::optional<Key> pollKey() = 0;
@@ -29,8 +30,12 @@ class Console {
   virtual std::string timeText() = 0;
   // Shows the screen as it stands now (a wait for a key does this by itself).
   virtual void refresh() {}
-  // Gives the terminal back before the program hands over to another or ends.
+  // Gives the terminal back before the program ends. Any later use of the console takes the
+  // terminal again (a hand-over whose exec failed goes on with the same console).
   virtual void release() {}
+  // Gives the terminal back just before exec hands over to another program, leaving the screen
+  // as it is so that the next program takes over without a flash of the shell's screen.
+  virtual void prepareHandOver() { release(); }
 
  private:
   Screen screen_;
