@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: unit and screen tests, the same under AddressSanitizer
+# and UndefinedBehaviorSanitizer, the end-to-end tests of the real programs in tmux, and a short
+# run of each fuzz target.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+jobs=$(nproc)
+
+"$top/scripts/ensure-deps.sh" clang libclang-rt-14-dev libbenchmark-dev
+
+echo "== build and unit tests"
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== sanitizer build and unit tests"
+cmake -S . -B build-asan -G Ninja -DPLANKA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== end-to-end tests in tmux"
+PLANKA_BIN="$top/build/bin" PLANKA_DATA="$top/build/data" python3 tests/e2e/run_all.py
+
+if [ -x tests/fuzz/run.sh ]; then
+  echo "== fuzz targets"
+  tests/fuzz/run.sh
+fi
+echo "== all tests passed"
