@@ -1,7 +1,13 @@
 #pragma once
-// Reads the items of a sequential text file held in memory: items are separated by commas or line
-// ends, leading blanks are skipped, a quoted item may hold commas. Reading past the end is a
-// Failure{code::InputPastEnd}.
+// Reads the items of a sequential text file held in memory (SETUP.INT, MODELDAT.DAT, .GSC files).
+//
+// An item starts after its leading blanks (spaces, tabs). An item that starts with a double quote
+// runs to the next double quote (or the end of the file) and may hold commas and blanks; after
+// its closing quote the reader skips to just past the next comma or line end. Any other item runs
+// to the next comma or line end and loses its trailing blanks. Line ends are CR LF, LF or CR and
+// separate items as a comma does, so an empty line is an empty item. A Ctrl-Z byte ends the file.
+// Reading an item when only blanks and line ends remain, or a line when nothing remains, is a
+// Failure{code::InputPastEnd}. Any content is safe to read; nothing indexes past its end.
 
 #include <cstddef>
 #include <string>
@@ -11,18 +17,21 @@ namespace planka {
 
 class ItemsReader {
  public:
-  explicit ItemsReader(std::string content) : content_(std::move(content)) {}
+  explicit ItemsReader(std::string content);
 
   // The next item as text (without its quotes).
   std::string readItem();
-  // The next item read as a number.
+  // The next item read as a number (readAsNumber of the item: "12abc" is 12, "" is 0).
   double readNumber();
-  // The rest of the current line, without its line end.
+  // The rest of the current line, blanks included, without its line end (which is consumed).
   std::string readLine();
-  // True when only blanks and line ends remain... or nothing at all.
+  // True when only blanks and line ends remain, or nothing at all.
   bool atEnd() const;
 
  private:
+  void skipLineEnd();
+  void skipPastSeparator();
+
   std::string content_;
   std::size_t pos_ = 0;
 };
