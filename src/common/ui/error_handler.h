@@ -18,9 +18,12 @@ struct ResumeAt {
   int place;
 };
 
-// Thrown to end the program; main() catches it, restores the terminal and exits.
+// Thrown to end the program; main() catches it, restores the terminal and exits. When
+// keepScreen is set the last screen carries information the user must read (the fatal screen,
+// "Out of memory"), so the program waits for one key before the terminal is given back.
 struct ProgramEnd {
   int exitStatus = 0;
+  bool keepScreen = false;
 };
 
 // What the location table says about a file-group failure (codes 53, 61, 64, 52).
@@ -78,6 +81,11 @@ class ErrorHandler {
   void rangeError(float minimum, float maximum);
 
  private:
+  void selectMessageColours();
+  void clearMessageRow();
+  bool followLocationTable(int errorCode);
+  void showDisketteMessage();
+
   Console& console_;
   const ColourScheme& colours_;
   const ProgramIdentity& identity_;

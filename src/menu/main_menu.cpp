@@ -1,0 +1,56 @@
+#include "menu/main_menu.h"
+
+#include "common/ui/handover.h"
+#include "common/ui/location_numbers.h"
+#include "menu/setup_screen.h"
+#include "menu/title_screen.h"
+
+namespace planka {
+
+namespace {
+
+// [F1]: PLANKA01 does not come back from a hand-over that works. When PLANKA02 cannot be
+// started the handler asks for the program diskette and the hand-over is tried again.
+void sizeGenerator(ProgramContext& context, const std::string& programDirectory) {
+  context.errors.record(location::MenuHandOverSizing);
+  context.errors.attempt(location::MenuHandOverSizing,
+                         [&] { handOver(context.console, programDirectory, "PLANKA02"); });
+}
+
+// [F2]: the transfer switch specification sequence.
+void specifyTransferSwitches(ProgramContext& context) {
+  (void)context;
+}
+
+}  // namespace
+
+void runMainMenu(ProgramContext& context, const std::string& programDirectory) {
+  for (;;) {
+    drawTitleScreen(context);
+    context.screen().setCursorVisible(false);
+    bool menuWaiting = true;
+    while (menuWaiting) {
+      const Key key = context.console.waitKey();
+      if (!key.extended) continue;
+      switch (key.code) {
+        case scan::F1:
+          sizeGenerator(context, programDirectory);
+          break;
+        case scan::F2:
+          specifyTransferSwitches(context);
+          menuWaiting = false;
+          break;
+        case scan::F3:
+          runSetupScreen(context);
+          menuWaiting = false;
+          break;
+        case scan::End:
+          return;
+        default:
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace planka

@@ -1,0 +1,12 @@
+#pragma once
+// The setup modification screen (main menu [F3]): the monochrome scheme or one of four colour
+// schemes, written to SETUP.INT at once with the text item unchanged.
+
+#include "common/ui/program_context.h"
+
+namespace planka {
+
+// Returns when the new scheme is in memory and in the file.
+void runSetupScreen(ProgramContext& context);
+
+}  // namespace planka

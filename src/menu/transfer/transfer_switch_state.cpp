@@ -1,0 +1,22 @@
+#include "menu/transfer/transfer_switch_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace planka::transfer {
+
+AccessoryChoices initialAccessoryChoices() {
+  AccessoryChoices choices{};
+  for (int a = 1; a <= kLastStandardAccessory; ++a) choices[static_cast<std::size_t>(a)].included = true;
+  return choices;
+}
+
+std::string wholeNumberText(double value) {
+  if (!std::isfinite(value)) value = 0;
+  // Halves go to the even neighbour, as the PC's integer conversion does.
+  const double rounded = std::nearbyint(std::clamp(value, -32768.0, 32767.0));
+  const long whole = static_cast<long>(rounded);
+  return (whole < 0 ? "" : " ") + std::to_string(whole);
+}
+
+}  // namespace planka::transfer
