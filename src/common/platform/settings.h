@@ -14,10 +14,14 @@ struct InstallationSettings {
   std::string printer = "|lp";                     // PLANKA_PRINTER
 };
 
-// Reads the settings file in the given directory (normally the programs' own directory).
+// Reads the settings file in the given directory (normally the programs' own directory): lines of
+// KEY=value, blanks around both ignored, a value may be put in double quotes; lines starting
+// with "#" and unknown keys are ignored. A missing or unreadable file leaves the defaults. Then
+// each environment variable of a key's name that is set (even to an empty text) overrides.
 InstallationSettings loadInstallationSettings(const std::string& directory);
 
-// The directory of the running executable, with no trailing slash.
+// The directory of the running executable, with no trailing slash ("/" for the root). Where the
+// system cannot tell (no /proc), ".".
 std::string executableDirectory();
 
 }  // namespace planka

@@ -97,7 +97,7 @@ TEST(ItemsReader, ReadLineKeepsBlanksAndStopsAtTheEnd) {
 
 TEST(ItemsReader, AnyBytesEndInInputPastEndWithoutHanging) {
   std::mt19937 random(12345);
-  const std::string alphabet("ab ,\"\r\n\t\x1a\x00\xff", 12);
+  const std::string alphabet("ab ,\"\r\n\t\x1a\x00\xff", 11);
   for (int round = 0; round < 500; ++round) {
     std::string content;
     const int length = static_cast<int>(random() % 40);

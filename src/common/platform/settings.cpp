@@ -1,0 +1,84 @@
+#include "common/platform/settings.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "common/platform/failure.h"
+#include "common/platform/files.h"
+
+namespace planka {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  const char* blanks = " \t\r\n";
+  std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(blanks);
+  return text.substr(first, last - first + 1);
+}
+
+std::string* settingNamed(InstallationSettings& settings, std::string_view key) {
+  if (key == "PLANKA_SUPPORT_PHONE") return &settings.supportPhone;
+  if (key == "PLANKA_SUPPORT_EXTENSION") return &settings.supportExtension;
+  if (key == "PLANKA_APPLICATIONS_PHONE") return &settings.applicationsPhone;
+  if (key == "PLANKA_PRINTER") return &settings.printer;
+  return nullptr;
+}
+
+constexpr const char* SettingNames[] = {"PLANKA_SUPPORT_PHONE", "PLANKA_SUPPORT_EXTENSION",
+                                        "PLANKA_APPLICATIONS_PHONE", "PLANKA_PRINTER"};
+
+void applySettingsFile(const std::string& content, InstallationSettings& settings) {
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::string_view line = trimmed(std::string_view(content).substr(start, end - start));
+    start = end + 1;
+    if (line.empty() || line[0] == '#') continue;
+    std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    std::string* target = settingNamed(settings, trimmed(line.substr(0, equals)));
+    if (!target) continue;  // unknown keys are left for other versions
+    std::string_view value = trimmed(line.substr(equals + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    *target = std::string(value);
+  }
+}
+
+}  // namespace
+
+InstallationSettings loadInstallationSettings(const std::string& directory) {
+  InstallationSettings settings;
+  const std::string path = (directory.empty() ? std::string(".") : directory) + "/planka.ini";
+  try {
+    if (fileExists(path)) applySettingsFile(readWholeFile(path), settings);
+  } catch (const Failure&) {
+    // An unreadable settings file leaves the defaults: the programs work without it.
+  }
+  for (const char* name : SettingNames) {
+    if (const char* value = std::getenv(name)) *settingNamed(settings, name) = value;
+  }
+  return settings;
+}
+
+std::string executableDirectory() {
+  std::vector<char> buffer(512);
+  while (true) {
+    ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return ".";  // no /proc: the best guess left is the current directory
+    if (static_cast<std::size_t>(length) < buffer.size()) {
+      std::string path(buffer.data(), static_cast<std::size_t>(length));
+      std::size_t slash = path.rfind('/');
+      if (slash == std::string::npos) return ".";
+      return slash == 0 ? "/" : path.substr(0, slash);
+    }
+    if (buffer.size() > (1u << 20)) return ".";
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace planka
