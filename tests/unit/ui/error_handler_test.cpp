@@ -1,0 +1,256 @@
+// The error handler as the user meets it: the message on row 25, the beep, the key, and the
+// recovery that follows.
+
+#include "common/ui/error_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+
+#include "common/platform/failure.h"
+#include "common/platform/scripted_console.h"
+#include "common/ui/location_numbers.h"
+#include "ui/ui_test_support.h"
+
+namespace planka {
+namespace {
+
+using testing::coloursAt;
+using testing::CellColours;
+using testing::fullRow;
+
+const std::string kBlankMessageRow = std::string(79, ' ') + ' ';
+const std::string kDiskette =
+    "PUT DISKETTE WITH PROGRAMS IN DEFAULT DRIVE :: Press a key to continue";
+
+class ErrorHandlerTest : public ::testing::Test {
+ protected:
+  ErrorHandler makeHandler(const ProgramIdentity& identity = planka01Identity()) {
+    return ErrorHandler(console, colours, identity, "(800) 555-0142", "EXT. 210");
+  }
+  std::string row(int r) const { return console.screen().rowText(r); }
+
+  ScriptedConsole console;
+  ColourScheme colours = testing::distinctScheme();
+};
+
+// The messages that wait for a key, with what follows: the device group is retried with row 25
+// blanked; the file group at a location without a row is retried with the message left.
+struct KeyedMessage {
+  int code;
+  const char* message;
+  bool rowBlankedAfter;
+};
+
+TEST_F(ErrorHandlerTest, EachKeyedMessageBeepsWaitsForAKeyAndRetries) {
+  const KeyedMessage cases[] = {
+      {code::DeviceUnavailable, "Device unavailable :: Press a key to continue", true},
+      {code::DeviceIoError, "Device I/O error :: Press a key to continue", true},
+      {code::OutOfPaper, "Out of paper error :: Press a key to continue", true},
+      {code::DeviceTimeout, "Device timeout :: Press a key to continue", true},
+      {code::DeviceFault, "Device fault :: Press a key to continue", true},
+      {code::FileNotFound, "File not found :: Press a key to continue", false},
+      {code::DiskFull, "Disk full :: Press a key to continue", false},
+      {code::BadFileName, "Bad file name :: Press a key to continue", false},
+      {code::BadFileNumber, "Bad file name :: Press a key to continue", false},
+      {code::DiskWriteProtected, "Disk write protected :: Press a key to continue", true},
+      {code::DiskNotReady, "Disk not ready :: Press a key to continue", true},
+  };
+  for (const KeyedMessage& c : cases) {
+    SCOPED_TRACE(c.code);
+    console = ScriptedConsole();
+    console.screen().clear();
+    console.pressCharacter('x');
+    std::string shown;
+    console.onKey([&](std::size_t) { shown = row(25); });
+    ErrorHandler handler = makeHandler();
+    handler.record(999);  // a location without a row in the table
+
+    EXPECT_TRUE(handler.handle(c.code, 1));
+    EXPECT_EQ(shown, fullRow(c.message));
+    EXPECT_EQ(coloursAt(console.screen(), 25, 1), (CellColours{14, 5}));
+    EXPECT_EQ(console.beeps(), 1);
+    EXPECT_EQ(console.keysRead(), 1u);
+    EXPECT_EQ(row(25), c.rowBlankedAfter ? kBlankMessageRow : fullRow(c.message));
+  }
+}
+
+TEST_F(ErrorHandlerTest, OutOfMemoryAndStringSpaceEndAtOnceWithTheMessageLeft) {
+  for (auto [errorCode, message] : {std::pair{code::OutOfMemory, "Out of memory"},
+                                    std::pair{code::OutOfStringSpace, "Out of string space"}}) {
+    console = ScriptedConsole();  // no keys: waiting for one would throw ScriptExhausted
+    ErrorHandler handler = makeHandler();
+    try {
+      handler.handle(errorCode, 3);
+      FAIL() << "the program must end";
+    } catch (const ProgramEnd& end) {
+      EXPECT_TRUE(end.keepScreen);
+      EXPECT_NE(end.exitStatus, 0);
+    }
+    EXPECT_EQ(row(25), fullRow(message));
+    EXPECT_EQ(console.beeps(), 1);
+  }
+}
+
+TEST_F(ErrorHandlerTest, OverwriteQuestionEchoesTheKeyAndSetsTheFlag) {
+  console.pressCharacter('n');
+  ErrorHandler handler = makeHandler();
+  EXPECT_FALSE(handler.fileExistsFlag());
+
+  EXPECT_FALSE(handler.handle(code::FileAlreadyExists, 1));  // continue
+  EXPECT_EQ(row(25), fullRow("File already exists :: Overwrite (Y or N)? n"));
+  EXPECT_TRUE(handler.fileExistsFlag());
+  EXPECT_EQ(handler.overwriteAnswer(), 'n');
+  EXPECT_EQ(console.beeps(), 1);
+  handler.clearFileExistsFlag();
+  EXPECT_FALSE(handler.fileExistsFlag());
+}
+
+TEST_F(ErrorHandlerTest, OverwriteQuestionAnsweredWithAnExtendedKeyEchoesNothing) {
+  console.pressExtended(scan::F1);
+  ErrorHandler handler = makeHandler();
+  handler.handle(code::FileAlreadyExists, 1);
+  EXPECT_EQ(row(25), fullRow("File already exists :: Overwrite (Y or N)? "));
+  EXPECT_EQ(handler.overwriteAnswer(), '\0');
+}
+
+TEST_F(ErrorHandlerTest, RangeMessageInFreeNumberFormatThenBlankRowAndReversedColours) {
+  console.pressCharacter(' ');
+  std::string shown;
+  console.onKey([&](std::size_t) { shown = row(25); });
+  ErrorHandler handler = makeHandler();
+  handler.rangeError(1, 9);
+  EXPECT_EQ(shown, fullRow("Input range error :: Range is  1  to  9 "));
+  EXPECT_EQ(row(25), kBlankMessageRow);
+  EXPECT_EQ(console.screen().foreground(), 3);
+  EXPECT_EQ(console.screen().background(), 4);
+  EXPECT_EQ(console.beeps(), 1);
+}
+
+TEST_F(ErrorHandlerTest, UnknownCodeShowsTheFatalScreenWithoutWaitingAndEnds) {
+  ErrorHandler handler = makeHandler();
+  EXPECT_THROW(handler.handle(code::InputPastEnd, 6), ProgramEnd);
+  EXPECT_EQ(row(7), fullRow(""));
+  EXPECT_EQ(row(8), fullRow("AN UNACCEPTABLE PROGRAM ERROR HAS OCCURED.  PROGRAM EXECUTION WILL TERMINATE"));
+  EXPECT_EQ(row(9), fullRow("AT THIS POINT.  PLEASE CONTACT THE TARVEK CO., GENERATOR DIVISION, AT (800) "));
+  EXPECT_EQ(row(10), fullRow("555-0142 EXT. 210.  REPORT THE ERROR INFORMATION THAT APPEARS BELOW."));
+  EXPECT_EQ(row(11), fullRow(""));
+  EXPECT_EQ(row(12), fullRow("THE PROGRAM ID IS   - PLANKA01"));
+  EXPECT_EQ(row(13), fullRow("THE ERROR NUMBER IS -  62 "));
+  EXPECT_EQ(row(14), fullRow("THE ERROR LINE IS   -  6 "));
+  EXPECT_EQ(coloursAt(console.screen(), 1, 1), (CellColours{14, 5}));  // cleared in HIGHLIGHTED
+  EXPECT_EQ(console.beeps(), 0);
+}
+
+TEST_F(ErrorHandlerTest, FatalScreenKeepsALongPhoneNumberOffColumn80) {
+  ErrorHandler handler(console, colours, planka03Identity(), "+44-20-7946-0000-1234", "");
+  EXPECT_THROW(handler.fatal(999, 12), ProgramEnd);
+  EXPECT_EQ(row(9), fullRow("AT THIS POINT.  PLEASE CONTACT THE TARVEK CO., GENERATOR DIVISION, AT +44-20-79"));
+  EXPECT_EQ(row(10), fullRow("46-0000-1234.  REPORT THE ERROR INFORMATION THAT APPEARS BELOW."));
+  EXPECT_EQ(row(12), fullRow("THE PROGRAM ID IS   - PLANKA03"));
+}
+
+TEST_F(ErrorHandlerTest, MessagesBeforeTheSetupFileIsReadAreWhiteOnBlack) {
+  colours = ColourScheme{};  // all six values still 0
+  console.pressCharacter('x');
+  ErrorHandler handler = makeHandler();
+  handler.record(999);
+  handler.handle(code::FileNotFound, 1);
+  EXPECT_EQ(coloursAt(console.screen(), 25, 1), (CellColours{7, 0}));
+}
+
+TEST_F(ErrorHandlerTest, MissingSetupFileAtStartUpAsksForTheDisketteThenOpensItAgain) {
+  console.pressCharacter('a').pressCharacter('b');
+  std::vector<std::string> rowsAtKeys;
+  console.onKey([&](std::size_t) { rowsAtKeys.push_back(row(25)); });
+  ErrorHandler handler = makeHandler();
+  handler.record(location::MenuReadSetup);
+  int tries = 0;
+  handler.attempt(6, [&] {
+    if (++tries == 1) throw Failure(code::FileNotFound);
+  });
+  EXPECT_EQ(tries, 2);
+  ASSERT_EQ(rowsAtKeys.size(), 2u);
+  EXPECT_EQ(rowsAtKeys[0], fullRow("File not found :: Press a key to continue"));
+  EXPECT_EQ(rowsAtKeys[1], fullRow(kDiskette));
+  EXPECT_EQ(row(25), fullRow(kDiskette));  // the message is left on row 25
+  EXPECT_EQ(console.beeps(), 1);           // the diskette message has no beep
+}
+
+TEST_F(ErrorHandlerTest, DeviceFailureIsRetriedForAsLongAsItRecurs) {
+  for (int i = 0; i < 3; ++i) console.pressCharacter(' ');
+  ErrorHandler handler = makeHandler();
+  int tries = 0;
+  handler.attempt(40, [&] {
+    if (++tries <= 3) throw Failure(code::OutOfPaper);
+  });
+  EXPECT_EQ(tries, 4);
+  EXPECT_EQ(console.beeps(), 3);
+  EXPECT_EQ(row(25), kBlankMessageRow);
+}
+
+TEST_F(ErrorHandlerTest, OutOfMemoryInAStepEndsTheProgram) {
+  ErrorHandler handler = makeHandler();
+  EXPECT_THROW(handler.attempt(5, [] { throw std::bad_alloc(); }), ProgramEnd);
+  EXPECT_EQ(row(25), fullRow("Out of memory"));
+  EXPECT_THROW(handler.attempt(5, [] { throw std::length_error("text"); }), ProgramEnd);
+  EXPECT_EQ(row(25), fullRow("Out of string space"));
+}
+
+// Where a file-group failure resumes, by program, location and code.
+struct ResumeCase {
+  const ProgramIdentity& (*identity)();
+  int location;
+  int errorCode;
+  int keysAwaited;  // the first message, and the diskette message where the row has one
+  int place;        // 0: retried instead
+};
+
+TEST_F(ErrorHandlerTest, FileGroupFollowsTheLocationTables) {
+  const ResumeCase cases[] = {
+      {planka01Identity, 144, code::FileNotFound, 2, 0},
+      {planka01Identity, 406, code::DiskFull, 1, 406},
+      {planka01Identity, 618, code::BadFileName, 1, 618},
+      {planka02Identity, 18, code::FileNotFound, 2, 0},
+      {planka02Identity, 727, code::DiskFull, 1, 608},
+      {planka02Identity, 748, code::BadFileNumber, 1, 748},
+      {planka02Identity, 810, code::FileNotFound, 2, 0},
+      {planka03Identity, 20, code::BadFileName, 1, location::GenspecFileNameQuestion},
+      {planka03Identity, 20, code::BadFileNumber, 1, location::GenspecFileNameQuestion},
+      {planka03Identity, 20, code::DiskFull, 1, location::GenspecOpenOutput},
+      {planka03Identity, 400, code::FileNotFound, 2, 0},
+  };
+  for (const ResumeCase& c : cases) {
+    SCOPED_TRACE(c.identity().name + " at " + std::to_string(c.location) + " code " +
+                 std::to_string(c.errorCode));
+    console = ScriptedConsole();
+    for (int i = 0; i < c.keysAwaited; ++i) console.pressCharacter(' ');
+    ErrorHandler handler = makeHandler(c.identity());
+    handler.record(c.location);
+    if (c.place == 0) {
+      EXPECT_TRUE(handler.handle(c.errorCode, 1));
+      EXPECT_EQ(row(25), fullRow(kDiskette));
+    } else {
+      try {
+        handler.handle(c.errorCode, 1);
+        ADD_FAILURE() << "expected to resume";
+      } catch (const ResumeAt& resume) {
+        EXPECT_EQ(resume.place, c.place);
+      }
+    }
+    EXPECT_EQ(console.keysLeft(), 0u);
+  }
+}
+
+TEST_F(ErrorHandlerTest, LocationStaysUntilTheNextRecord) {
+  console.pressCharacter(' ');
+  ErrorHandler handler = makeHandler();
+  handler.record(location::MenuWriteDocument);
+  // A later failure that recorded nothing of its own belongs to the last recorded location.
+  EXPECT_THROW(handler.attempt(7, [] { throw Failure(code::DiskFull); }), ResumeAt);
+  EXPECT_EQ(handler.location(), 406.0f);
+}
+
+}  // namespace
+}  // namespace planka
