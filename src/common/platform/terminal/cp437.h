@@ -1,0 +1,20 @@
+#pragma once
+// The PC character set (code page 437) as a terminal shows it: Unicode where the locale is
+// UTF-8, plain ASCII stand-ins where it is not.
+
+#include <cstdint>
+#include <optional>
+
+namespace planka {
+
+// The Unicode character that draws a code page 437 byte. Bytes 0 and 32 are blanks.
+char32_t cp437ToUnicode(std::uint8_t byte);
+
+// A printable ASCII character that stands in for a code page 437 byte on a terminal that cannot
+// show Unicode: the byte itself for ASCII, a look-alike where one exists, '?' otherwise.
+char cp437ToAscii(std::uint8_t byte);
+
+// The code page 437 byte that shows a Unicode character, if there is one (typed input).
+std::optional<std::uint8_t> cp437FromUnicode(char32_t character);
+
+}  // namespace planka
