@@ -34,7 +34,8 @@ std::string baseNameOf(const std::string& path) {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Glob matching without regard to letter case: "*" any run, "?" exactly one character.
+// Glob matching without regard to letter case: "*" any run, "?" exactly one character other
+// than the point (on the PC it never stood for the point between name and extension).
 bool globMatches(std::string_view pattern, std::string_view name) {
   std::size_t p = 0, n = 0;
   std::size_t starP = std::string_view::npos, starN = 0;
@@ -42,7 +43,7 @@ bool globMatches(std::string_view pattern, std::string_view name) {
     if (p < pattern.size() && pattern[p] == '*') {
       starP = p++;
       starN = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || upper(pattern[p]) == upper(name[n]))) {
+    } else if (p < pattern.size() && ((pattern[p] == '?' && name[n] != '.') || upper(pattern[p]) == upper(name[n]))) {
       ++p;
       ++n;
     } else if (starP != std::string_view::npos) {
