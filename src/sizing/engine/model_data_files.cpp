@@ -1,0 +1,91 @@
+#include "sizing/engine/model_data_files.h"
+
+#include <stdexcept>
+
+#include "common/platform/files.h"
+#include "common/platform/items_reader.h"
+#include "sizing/engine/memory_image.h"
+
+namespace planka::sizing {
+namespace {
+
+std::string pathIn(const std::string& directory, const char* name) {
+  if (directory.empty()) return name;
+  return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+void appendQuoted(std::string& out, const std::string& field) {
+  // A quoted item ends at the next quote and an item at a line end, and a Ctrl-Z ends the
+  // file: a field holding one of them would not read back as written.
+  if (field.find_first_of("\"\r\n\x1a") != std::string::npos) {
+    throw std::invalid_argument("a model text may not hold a quote, line end or Ctrl-Z: " + field);
+  }
+  out += '"';
+  out += field;
+  out += '"';
+}
+
+}  // namespace
+
+ModelText readModelText(std::string content) {
+  ItemsReader reader(std::move(content));
+  ModelText text;
+  for (int r = 1; r <= ModelCount; ++r) {
+    ModelTextRow& row = text.mutableRow(r);
+    row.frame = reader.readItem();
+    row.setModel = reader.readItem();
+    row.voltage = reader.readItem();
+  }
+  return text;
+}
+
+std::string encodeModelText(const ModelText& text) {
+  std::string out;
+  for (int r = 1; r <= ModelCount; ++r) {
+    const ModelTextRow& row = text.row(r);
+    appendQuoted(out, row.frame);
+    out += ',';
+    appendQuoted(out, row.setModel);
+    out += ',';
+    appendQuoted(out, row.voltage);
+    out += "\r\n";
+  }
+  return out;
+}
+
+ModelTable readModelTable(std::string_view image) {
+  ModelTable table;
+  decodeMemoryImage(image, table.values());
+  return table;
+}
+
+RunningKwTable readRunningKwTable(std::string_view image) {
+  RunningKwTable table;
+  decodeMemoryImage(image, table.values());
+  return table;
+}
+
+std::string encodeModelTable(const ModelTable& table) { return encodeMemoryImage(table.values()); }
+
+std::string encodeRunningKwTable(const RunningKwTable& table) {
+  return encodeMemoryImage(table.values());
+}
+
+ModelText loadModelText(const std::string& directory) {
+  return readModelText(readWholeFile(pathIn(directory, ModelTextFileName)));
+}
+
+ModelTable loadModelTable(const std::string& directory) {
+  return readModelTable(readWholeFile(pathIn(directory, ModelTableFileName)));
+}
+
+RunningKwTable loadRunningKwTable(const std::string& directory) {
+  return readRunningKwTable(readWholeFile(pathIn(directory, RunningKwFileName)));
+}
+
+ModelData loadModelData(const std::string& directory) {
+  return ModelData{loadModelText(directory), loadModelTable(directory),
+                   loadRunningKwTable(directory)};
+}
+
+}  // namespace planka::sizing
