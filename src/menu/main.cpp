@@ -16,8 +16,8 @@ int main() {
     TerminalConsole console;
     try {
       return runPlanka01(console, setup);
-    } catch (const TerminalInterrupted&) {
-      return 130;  // Ctrl-C ends the program; the console gives the terminal back
+    } catch (const TerminalInterrupted& interrupted) {
+      return 128 + interrupted.signal;  // Ctrl-C ends the program; the console restores the terminal
     }
   } catch (const TerminalUnavailable& e) {
     std::fprintf(stderr, "PLANKA01: %s\n", e.what());

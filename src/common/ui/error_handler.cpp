@@ -117,6 +117,19 @@ void ErrorHandler::selectMessageColours() {
   }
 }
 
+// A message is written over whatever row 25 held, a longer earlier message included, so the
+// rest of the row is blanked; the cursor stays right behind the message.
+void ErrorHandler::writeMessage(std::string_view text) {
+  Screen& screen = console_.screen();
+  screen.locate(kScreenRows, 1);
+  screen.write(text);
+  const int behind = screen.cursorColumn();
+  if (behind < kScreenColumns) {
+    screen.write(std::string(kScreenColumns - behind, ' '));
+    screen.locate(kScreenRows, behind);
+  }
+}
+
 void ErrorHandler::clearMessageRow() {
   Screen& screen = console_.screen();
   screen.locate(kScreenRows, 1);
@@ -131,8 +144,12 @@ bool ErrorHandler::handle(int errorCode, int stepNumber) {
   const MessageRow* row = messageFor(errorCode);
   if (row == nullptr) fatal(errorCode, stepNumber);
 
+  std::string message(row->text);
+  if (row->then == Then::Range) {
+    message += freeNumber(rangeMinimum_) + " to " + freeNumber(rangeMaximum_);
+  }
   console_.beep();
-  screen.write(row->text);
+  writeMessage(message);
   switch (row->then) {
     case Then::End:
       throw ProgramEnd{1, true};
@@ -151,7 +168,6 @@ bool ErrorHandler::handle(int errorCode, int stepNumber) {
       return false;
     }
     case Then::Range:
-      screen.write(freeNumber(rangeMinimum_) + " to " + freeNumber(rangeMaximum_));
       console_.waitKey();
       clearMessageRow();
       selectRole(screen, colours_, Role::Reversed);
@@ -184,9 +200,7 @@ bool ErrorHandler::followLocationTable(int errorCode) {
 }
 
 void ErrorHandler::showDisketteMessage() {
-  Screen& screen = console_.screen();
-  screen.locate(kScreenRows, 1);
-  screen.write(kDisketteMessage);
+  writeMessage(kDisketteMessage);
   console_.waitKey();
 }
 

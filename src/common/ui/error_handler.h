@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/platform/console.h"
@@ -82,6 +83,7 @@ class ErrorHandler {
 
  private:
   void selectMessageColours();
+  void writeMessage(std::string_view text);
   void clearMessageRow();
   bool followLocationTable(int errorCode);
   void showDisketteMessage();

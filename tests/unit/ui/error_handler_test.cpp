@@ -178,6 +178,21 @@ TEST_F(ErrorHandlerTest, MissingSetupFileAtStartUpAsksForTheDisketteThenOpensItA
   EXPECT_EQ(console.beeps(), 1);           // the diskette message has no beep
 }
 
+TEST_F(ErrorHandlerTest, AMessageAfterTheLongerDisketteMessageShowsAlone) {
+  for (int i = 0; i < 4; ++i) console.pressCharacter(' ');
+  std::vector<std::string> rowsAtKeys;
+  console.onKey([&](std::size_t) { rowsAtKeys.push_back(row(25)); });
+  ErrorHandler handler = makeHandler();
+  handler.record(location::MenuHandOverSizing);
+  int tries = 0;
+  handler.attempt(144, [&] {
+    if (++tries <= 2) throw Failure(code::FileNotFound);
+  });
+  ASSERT_EQ(rowsAtKeys.size(), 4u);
+  EXPECT_EQ(rowsAtKeys[2], fullRow("File not found :: Press a key to continue"));
+  EXPECT_EQ(console.screen().cursorColumn(), 71);  // behind the diskette message
+}
+
 TEST_F(ErrorHandlerTest, DeviceFailureIsRetriedForAsLongAsItRecurs) {
   for (int i = 0; i < 3; ++i) console.pressCharacter(' ');
   ErrorHandler handler = makeHandler();
