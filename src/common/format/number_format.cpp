@@ -10,7 +10,8 @@
 namespace planka {
 namespace {
 
-// A finite float as the decimal number of its 7 significant digits: value = 0.digits x 10^(exponent + 1).
+// A finite float as the decimal number of its 7 significant digits: value = 0.digits x 10^(exponent
+// + 1).
 struct SevenDigits {
   bool negative = false;
   std::string digits;  // exactly 7 digits, the first non-zero unless the value is zero
@@ -20,7 +21,8 @@ struct SevenDigits {
 SevenDigits sevenDigitsOf(float value) {
   char buffer[48];
   // to_chars, unlike printf, never writes a locale's decimal comma.
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
   std::string text(buffer, result.ptr);  // e.g. "-8.460000e+01"
   SevenDigits out;
   std::size_t i = 0;
@@ -180,8 +182,9 @@ std::string formatMask(std::string_view mask, const std::vector<MaskValue>& valu
       out += formatTextField(length, text ? *text : numberText(std::get<float>(value)));
     } else {
       const float* number = std::get_if<float>(&value);
-      out += formatNumericField(numeric, number ? *number
-                                                : static_cast<float>(readAsNumber(std::get<std::string>(value))));
+      out += formatNumericField(
+          numeric,
+          number ? *number : static_cast<float>(readAsNumber(std::get<std::string>(value))));
     }
     pos += length;
   }

@@ -43,7 +43,8 @@ bool globMatches(std::string_view pattern, std::string_view name) {
     if (p < pattern.size() && pattern[p] == '*') {
       starP = p++;
       starN = n;
-    } else if (p < pattern.size() && ((pattern[p] == '?' && name[n] != '.') || upper(pattern[p]) == upper(name[n]))) {
+    } else if (p < pattern.size() &&
+               ((pattern[p] == '?' && name[n] != '.') || upper(pattern[p]) == upper(name[n]))) {
       ++p;
       ++n;
     } else if (starP != std::string_view::npos) {
@@ -127,11 +128,13 @@ std::string readWholeFile(const std::string& path) {
 }
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
-  if (path_.empty() || path_.back() == '/') throw Failure(code::BadFileName, "bad file name '" + path_ + "'");
+  if (path_.empty() || path_.back() == '/')
+    throw Failure(code::BadFileName, "bad file name '" + path_ + "'");
   static std::atomic<unsigned> counter{0};
   const std::string prefix = directoryOf(path_) + "/." + baseNameOf(path_) + ".";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string candidate = prefix + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    std::string candidate =
+        prefix + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
     fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd_ >= 0) {
       tempPath_ = std::move(candidate);
@@ -194,7 +197,8 @@ void createEmptyFile(const std::string& path) {
 void renameNoReplace(const std::string& from, const std::string& to) {
   if (from.empty() || to.empty()) throw Failure(code::BadFileName, "empty file name");
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) fail(errno, "rename " + from + " to " + to);
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+    fail(errno, "rename " + from + " to " + to);
   // The file system cannot refuse a taken name by itself: a hard link can.
   if (::link(from.c_str(), to.c_str()) == 0) {
     if (::unlink(from.c_str()) != 0) fail(errno, "rename " + from + " to " + to);

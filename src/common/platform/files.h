@@ -66,10 +66,10 @@ void removeFile(const std::string& path);
 bool fileExists(const std::string& path);
 // The names of the regular files in a directory ("" is the current one) that match a PC
 // wildcard pattern, sorted by byte value. Letter case is ignored, as PC names were upper-case;
-// "?" is exactly one character but not a ".", "*" any run; a pattern ending in ".*" also takes names without
-// an extension, so "*.*" matches every file and "*.GSC" those whose extension is GSC. A directory
-// part in the pattern ("SUB/*.*") is taken as part of the directory. Hidden names (starting
-// with ".") are left out. No match gives an empty list; the caller reports it. A missing
+// "?" is exactly one character but not a ".", "*" any run; a pattern ending in ".*" also takes
+// names without an extension, so "*.*" matches every file and "*.GSC" those whose extension is GSC.
+// A directory part in the pattern ("SUB/*.*") is taken as part of the directory. Hidden names
+// (starting with ".") are left out. No match gives an empty list; the caller reports it. A missing
 // directory is Failure{53}.
 std::vector<std::string> listDirectory(const std::string& directory, std::string_view pattern);
 

@@ -117,14 +117,16 @@ class PrintCommand : public OutputSink {
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setsigmask(&attributes, &noSignals);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    const int spawnError = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
+    const int spawnError =
+        posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(ends[0]);
     if (spawnError != 0) {
       ::close(ends[1]);
       pid_ = -1;
-      throw Failure(code::DeviceUnavailable, "print command " + words[0] + ": " + std::strerror(spawnError));
+      throw Failure(code::DeviceUnavailable,
+                    "print command " + words[0] + ": " + std::strerror(spawnError));
     }
     fd_ = ends[1];
   }
@@ -135,7 +137,8 @@ class PrintCommand : public OutputSink {
   void write(std::string_view bytes) override {
     if (fd_ < 0) throw Failure(code::DeviceIoError, "print command " + commandLine_ + " is closed");
     if (int err = writeWithoutSigpipe(fd_, bytes)) {
-      throw Failure(code::DeviceIoError, "print command " + commandLine_ + ": " + std::strerror(err));
+      throw Failure(code::DeviceIoError,
+                    "print command " + commandLine_ + ": " + std::strerror(err));
     }
   }
   void close() override {

@@ -44,7 +44,8 @@ void applySettingsFile(const std::string& content, InstallationSettings& setting
     std::string* target = settingNamed(settings, trimmed(line.substr(0, equals)));
     if (!target) continue;  // unknown keys are left for other versions
     std::string_view value = trimmed(line.substr(equals + 1));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
     *target = std::string(value);
   }
 }

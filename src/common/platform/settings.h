@@ -8,10 +8,10 @@
 namespace planka {
 
 struct InstallationSettings {
-  std::string supportPhone = "(800) 555-0142";     // PLANKA_SUPPORT_PHONE
-  std::string supportExtension = "EXT. 210";       // PLANKA_SUPPORT_EXTENSION
-  std::string applicationsPhone = "(800) 555-0187";// PLANKA_APPLICATIONS_PHONE
-  std::string printer = "|lp";                     // PLANKA_PRINTER
+  std::string supportPhone = "(800) 555-0142";       // PLANKA_SUPPORT_PHONE
+  std::string supportExtension = "EXT. 210";         // PLANKA_SUPPORT_EXTENSION
+  std::string applicationsPhone = "(800) 555-0187";  // PLANKA_APPLICATIONS_PHONE
+  std::string printer = "|lp";                       // PLANKA_PRINTER
 };
 
 // Reads the settings file in the given directory (normally the programs' own directory): lines of

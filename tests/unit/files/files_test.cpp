@@ -1,10 +1,9 @@
 #include "common/platform/files.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
@@ -34,7 +33,8 @@ TEST(FailureCodeFromErrno, MapsToTheHandlersCodes) {
       {ENOENT, 53}, {ENOTDIR, 53}, {EEXIST, 58},       {ENOSPC, 61}, {EDQUOT, 61}, {EROFS, 70},
       {EACCES, 70}, {EPERM, 70},   {ENAMETOOLONG, 64}, {EINVAL, 64}, {EISDIR, 64}, {EIO, 57},
       {EMFILE, 52}, {ENFILE, 52},  {EBADF, 52},        {EXDEV, 57},  {0, 57}};
-  for (auto [err, expected] : cases) EXPECT_EQ(failureCodeFromErrno(err), expected) << "errno " << err;
+  for (auto [err, expected] : cases)
+    EXPECT_EQ(failureCodeFromErrno(err), expected) << "errno " << err;
 }
 
 TEST(ReadWholeFile, ReturnsEveryByteOrTheFailureCode) {
@@ -73,9 +73,7 @@ TEST(OutputFile, DestroyedWithoutCloseLeavesTheOldFileAndNoLitter) {
   }
   EXPECT_EQ(dir.get("JOB.GSC"), "old\r\n");
   EXPECT_EQ(dir.entryCount(), 1u);
-  {
-    OutputFile out(dir / "NEW.GSC");
-  }
+  { OutputFile out(dir / "NEW.GSC"); }
   EXPECT_FALSE(fileExists(dir / "NEW.GSC"));
 }
 
@@ -105,6 +103,19 @@ TEST(OutputFile, CannotBeCreatedWhereThereIsNoDirectory) {
   EXPECT_EQ(failureCodeOf([&] { OutputFile out(dir / "NO-DIR/JOB.GSC"); }), code::FileNotFound);
   EXPECT_EQ(failureCodeOf([&] { OutputFile out(""); }), code::BadFileName);
   EXPECT_EQ(failureCodeOf([&] { OutputFile out(dir / std::string(300, 'A')); }), code::BadFileName);
+}
+
+TEST(OutputFile, ADirectoryInTheWayFailsAtCloseAndLeavesNoLitter) {
+  TempDirectory dir;
+  std::filesystem::create_directory(dir / "JOB.GSC");
+  {
+    OutputFile out(dir / "JOB.GSC");
+    out.write("content");
+    EXPECT_EQ(failureCodeOf([&] { out.close(); }), code::BadFileName);
+    EXPECT_EQ(failureCodeOf([&] { out.close(); }), code::BadFileName) << "a retry must fail again";
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "JOB.GSC"));
+  EXPECT_EQ(dir.entryCount(), 1u);
 }
 
 TEST(OutputFile, ReadOnlyDirectoryIsWriteProtected) {
@@ -178,13 +189,15 @@ TEST(RenameNoReplace, MovesToAFreeNameAndRefusesATakenOne) {
   TempDirectory dir;
   dir.put("SCRATCH", "new");
   dir.put("TAKEN.TSP", "old");
-  EXPECT_EQ(failureCodeOf([&] { renameNoReplace(dir / "SCRATCH", dir / "TAKEN.TSP"); }), code::FileAlreadyExists);
+  EXPECT_EQ(failureCodeOf([&] { renameNoReplace(dir / "SCRATCH", dir / "TAKEN.TSP"); }),
+            code::FileAlreadyExists);
   EXPECT_EQ(dir.get("SCRATCH"), "new");
   EXPECT_EQ(dir.get("TAKEN.TSP"), "old");
   renameNoReplace(dir / "SCRATCH", dir / "FREE.TSP");
   EXPECT_FALSE(fileExists(dir / "SCRATCH"));
   EXPECT_EQ(dir.get("FREE.TSP"), "new");
-  EXPECT_EQ(failureCodeOf([&] { renameNoReplace(dir / "SCRATCH", dir / "OTHER"); }), code::FileNotFound);
+  EXPECT_EQ(failureCodeOf([&] { renameNoReplace(dir / "SCRATCH", dir / "OTHER"); }),
+            code::FileNotFound);
 }
 
 TEST(CreateRemoveExists, WorkOnOneFile) {
@@ -203,7 +216,8 @@ TEST(CreateRemoveExists, WorkOnOneFile) {
 class ListDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"JOB.GSC", "job2.gsc", "README", "a.b.gsc", "notes.txt", "GSC", ".hidden.gsc"}) {
+    for (const char* name :
+         {"JOB.GSC", "job2.gsc", "README", "a.b.gsc", "notes.txt", "GSC", ".hidden.gsc"}) {
       dir.put(name, "x");
     }
     std::filesystem::create_directory(dir / "SUB.GSC");
@@ -213,7 +227,8 @@ class ListDirectory : public ::testing::Test {
 };
 
 TEST_F(ListDirectory, FollowsThePcWildcardRules) {
-  EXPECT_EQ(listDirectory(dir.path(), "*.*"), (Names{"GSC", "JOB.GSC", "README", "a.b.gsc", "job2.gsc", "notes.txt"}));
+  EXPECT_EQ(listDirectory(dir.path(), "*.*"),
+            (Names{"GSC", "JOB.GSC", "README", "a.b.gsc", "job2.gsc", "notes.txt"}));
   EXPECT_EQ(listDirectory(dir.path(), "*.GSC"), (Names{"JOB.GSC", "a.b.gsc", "job2.gsc"}));
   EXPECT_EQ(listDirectory(dir.path(), "job.*"), (Names{"JOB.GSC"}));
   EXPECT_EQ(listDirectory(dir.path(), "???.GSC"), (Names{"JOB.GSC"}));

@@ -60,7 +60,9 @@ TEST(ItemsReader, EmptyLinesAndEmptyFieldsAreEmptyItems) {
 }
 
 TEST(ItemsReader, CtrlZEndsTheFile) {
-  ItemsReader reader("1,2\r\n\x1a" "3,4\r\n");
+  ItemsReader reader(
+      "1,2\r\n\x1a"
+      "3,4\r\n");
   EXPECT_EQ(reader.readNumber(), 1);
   EXPECT_EQ(reader.readNumber(), 2);
   EXPECT_TRUE(reader.atEnd());

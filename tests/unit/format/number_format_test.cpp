@@ -19,7 +19,8 @@ class OneNumberMask : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(OneNumberMask, WritesTheNumberRightAligned) {
   const MaskCase& c = GetParam();
-  EXPECT_EQ(formatMask(c.mask, c.value), c.expected) << "mask \"" << c.mask << "\" value " << c.value;
+  EXPECT_EQ(formatMask(c.mask, c.value), c.expected)
+      << "mask \"" << c.mask << "\" value " << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"#.##", 1.005f, "1.01"}, MaskCase{"####.#", 999.95f, "1000.0"},
         MaskCase{"###", 999.5f, "***"}, MaskCase{"####", 0.4f, "   0"},
         // A value below 1: the "0" before the point only where a position is free.
-        MaskCase{"##.##", 0.5f, " 0.50"}, MaskCase{"#.##", -0.5f, "-.50"}, MaskCase{".##", 0.5f, ".50"},
-        MaskCase{"####.#", -0.04f, "   0.0"},
+        MaskCase{"##.##", 0.5f, " 0.50"}, MaskCase{"#.##", -0.5f, "-.50"},
+        MaskCase{".##", 0.5f, ".50"}, MaskCase{"####.#", -0.04f, "   0.0"},
         // The minus sign takes a digit position.
         MaskCase{"###", -5, " -5"}, MaskCase{"###", -99, "-99"}, MaskCase{"###", -100, "***"},
         // Thousands grouping; the comma counts as a position.
@@ -62,16 +63,21 @@ TEST(LoadLineMask, PutsEveryFieldInItsColumns) {
       " ###       ###         ####.##         \\\\        \\                            \\";
   ASSERT_EQ(mask.size(), 79u);
   std::string expected(79, ' ');
-  auto place = [&expected](int column, const std::string& text) { expected.replace(column - 1, text.size(), text); };
+  auto place = [&expected](int column, const std::string& text) {
+    expected.replace(column - 1, text.size(), text);
+  };
   place(2, " 12");
   place(12, "  3");
   place(24, "  15.50");
   place(40, "F ");
   place(50, "CHILLED WATER PUMP            ");
-  EXPECT_EQ(formatMask(mask, {12.0f, 3.0f, 15.5f, std::string("F"), std::string("CHILLED WATER PUMP")}), expected);
+  EXPECT_EQ(
+      formatMask(mask, {12.0f, 3.0f, 15.5f, std::string("F"), std::string("CHILLED WATER PUMP")}),
+      expected);
 
   // A horsepower too wide for its field must not push the later fields out of their columns.
-  const std::string wide = formatMask(mask, {1.0f, 1.0f, 123456.0f, std::string("A"), std::string("X")});
+  const std::string wide =
+      formatMask(mask, {1.0f, 1.0f, 123456.0f, std::string("A"), std::string("X")});
   EXPECT_EQ(wide.size(), 79u);
   EXPECT_EQ(wide.substr(23, 7), "*******");
   EXPECT_EQ(wide.substr(39, 2), "A ");
@@ -141,17 +147,19 @@ struct ReadCase {
 class ReadAsNumber : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadAsNumber, TakesTheLongestLeadingNumber) {
-  EXPECT_DOUBLE_EQ(readAsNumber(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
+  EXPECT_DOUBLE_EQ(readAsNumber(GetParam().text), GetParam().expected)
+      << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadAsNumber,
-    ::testing::Values(ReadCase{"1/2", 1}, ReadCase{"12abc", 12}, ReadCase{"", 0}, ReadCase{"  -.5x", -0.5},
-                      ReadCase{".", 0}, ReadCase{"+3", 3}, ReadCase{"\t7 ", 7}, ReadCase{"1.2.3", 1.2},
-                      ReadCase{"--1", 0}, ReadCase{"-", 0}, ReadCase{"5.", 5}, ReadCase{"x12", 0},
-                      ReadCase{"007", 7}, ReadCase{"1 2", 1}, ReadCase{"1,5", 1},
-                      ReadCase{" 1.5E+07 ", 1.5e7}, ReadCase{" 1E-08 ", 1e-8}, ReadCase{"2e3", 2000},
-                      ReadCase{"2E", 2}, ReadCase{"3e+", 3}, ReadCase{"4E-x", 4}, ReadCase{"1e-999", 0}));
+    ::testing::Values(ReadCase{"1/2", 1}, ReadCase{"12abc", 12}, ReadCase{"", 0},
+                      ReadCase{"  -.5x", -0.5}, ReadCase{".", 0}, ReadCase{"+3", 3},
+                      ReadCase{"\t7 ", 7}, ReadCase{"1.2.3", 1.2}, ReadCase{"--1", 0},
+                      ReadCase{"-", 0}, ReadCase{"5.", 5}, ReadCase{"x12", 0}, ReadCase{"007", 7},
+                      ReadCase{"1 2", 1}, ReadCase{"1,5", 1}, ReadCase{" 1.5E+07 ", 1.5e7},
+                      ReadCase{" 1E-08 ", 1e-8}, ReadCase{"2e3", 2000}, ReadCase{"2E", 2},
+                      ReadCase{"3e+", 3}, ReadCase{"4E-x", 4}, ReadCase{"1e-999", 0}));
 
 TEST(ReadAsNumberLimits, AHugeExponentIsInfiniteNotACrash) {
   EXPECT_TRUE(std::isinf(readAsNumber("1e999")));
@@ -161,7 +169,8 @@ TEST(ReadAsNumberLimits, AHugeExponentIsInfiniteNotACrash) {
 
 TEST(FreeNumberReadBack, GivesTheSameFloat) {
   for (float value : {3.0f, 0.8f, -2.5f, 1.5e7f, 1e-8f, 999.9f, 0.01f, 12345678.0f}) {
-    EXPECT_EQ(static_cast<float>(readAsNumber(freeNumber(value))), value == 12345678.0f ? 12345680.0f : value)
+    EXPECT_EQ(static_cast<float>(readAsNumber(freeNumber(value))),
+              value == 12345678.0f ? 12345680.0f : value)
         << freeNumber(value);
   }
 }
