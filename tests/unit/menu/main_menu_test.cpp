@@ -1,0 +1,80 @@
+// The main menu's key loop: what each key does, and that every other key does nothing.
+
+#include "menu/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "menu/menu_test_support.h"
+#include "menu/title_screen.h"
+
+namespace planka {
+namespace {
+
+using testing::CellColours;
+using testing::coloursAt;
+using testing::fullRow;
+using testing::readFile;
+using testing::writeFile;
+
+class MainMenuTest : public ::testing::Test, protected testing::MenuFixture {
+ protected:
+  void run() { runMainMenu(context, programDirectory()); }
+};
+
+TEST_F(MainMenuTest, OtherKeysChangeNothingAndMakeNoSound) {
+  console.type("a1 ").pressCharacter(ch::Enter).pressCharacter(ch::Esc);
+  for (std::uint8_t key : {scan::F4, scan::F10, scan::ShiftF1, scan::AltP, scan::Home, scan::Up,
+                           scan::PgDn, scan::Del}) {
+    console.pressExtended(key);
+  }
+  console.pressExtended(scan::End);
+  run();
+  EXPECT_EQ(console.keysLeft(), 0u);
+  EXPECT_EQ(console.beeps(), 0);
+
+  testing::MenuFixture fresh;
+  drawTitleScreen(fresh.context);
+  EXPECT_TRUE(testing::sameCells(console.screen(), fresh.console.screen())) << console.dump();
+}
+
+TEST_F(MainMenuTest, EndQuitsWithoutChangingTheScreen) {
+  drawTitleScreen(context);
+  console.pressExtended(scan::End);
+  run();
+  EXPECT_EQ(row(21), fullRow(" [F1]-> SIZE GENERATOR                          [F3]-> MODIFY SETUP FILE"));
+  EXPECT_EQ(row(25), fullRow(""));
+}
+
+TEST_F(MainMenuTest, NewColoursFromTheSetupScreenShowAtOnceAndReachTheFile) {
+  context.colours.textItem = "site A";
+  console.pressExtended(scan::F3).pressExtended(scan::F3).pressExtended(scan::F2);
+  console.pressExtended(scan::End);
+  run();
+  EXPECT_EQ(readFile("SETUP.INT"), "\"site A\",4,0,14,0,4,0\r\n");
+  EXPECT_EQ(row(1).substr(53, 25), "G  E  N  E  R  A  T  O  R");
+  EXPECT_EQ(coloursAt(console.screen(), 1, 54), (CellColours{14, 0}));
+  EXPECT_EQ(coloursAt(console.screen(), 21, 2), (CellColours{4, 0}));
+  EXPECT_EQ(row(21), fullRow(" [F1]-> SIZE GENERATOR                          [F3]-> MODIFY SETUP FILE"));
+}
+
+TEST_F(MainMenuTest, SizingWithTheProgramMissingAsksForTheDisketteAndTriesAgain) {
+  drawTitleScreen(context);
+  const std::string menuRow23 = row(23);
+  std::vector<std::string> messages;
+  console.onKey([&](std::size_t index) {
+    if (index > 0) messages.push_back(row(25));
+  });
+  console.pressExtended(scan::F1);
+  for (int i = 0; i < 4; ++i) console.pressCharacter(' ');
+  EXPECT_THROW(run(), ScriptExhausted);  // it goes on asking until the program is there
+  const std::string notFound = fullRow("File not found :: Press a key to continue");
+  const std::string diskette =
+      fullRow("PUT DISKETTE WITH PROGRAMS IN DEFAULT DRIVE :: Press a key to continue");
+  EXPECT_EQ(messages, (std::vector<std::string>{notFound, diskette, notFound, diskette}));
+  EXPECT_EQ(console.beeps(), 3);  // the third attempt has failed too and waits for its key
+  EXPECT_EQ(row(23), menuRow23);  // the running program is untouched
+  EXPECT_EQ(context.errors.location(), 144.0f);
+}
+
+}  // namespace
+}  // namespace planka
