@@ -58,9 +58,16 @@ int writeWithoutSigpipe(int fd, std::string_view bytes) {
 class PrinterDevice : public OutputSink {
  public:
   explicit PrinterDevice(const std::string& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
-    if (fd_ < 0) {
-      throw Failure(code::DeviceUnavailable, "printer " + path + ": " + std::strerror(errno));
+    // A missing file is created, but a missing device is not made up as a file in /dev. The
+    // open does not wait (a pipe with no reader is unavailable, not a hang); the writes do.
+    const bool isDevicePath = path.rfind("/dev/", 0) == 0;
+    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    fd_ = ::open(path.c_str(), isDevicePath ? flags : flags | O_CREAT, 0644);
+    if (fd_ < 0 || ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) != 0) {
+      const int err = errno;
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = -1;
+      throw Failure(code::DeviceUnavailable, "printer " + path + ": " + std::strerror(err));
     }
   }
   ~PrinterDevice() override {

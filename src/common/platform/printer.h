@@ -7,7 +7,8 @@
 // messages are discarded so that they cannot disturb the screen. A command that cannot be
 // started is Failure{68}; a command that has gone away makes the next write Failure{57} (never a
 // SIGPIPE); close() waits for it, and an exit other than 0 is Failure{57}.
-// Any other setting is a device or file path opened for appending (a missing file is created);
+// Any other setting is a device or file path opened for appending (a missing file is created,
+// but nothing is created under /dev/, and a named pipe without a reader is not waited for);
 // it cannot be opened: Failure{68}. An empty setting is Failure{68}.
 
 #include <memory>

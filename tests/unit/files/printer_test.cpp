@@ -1,6 +1,7 @@
 #include "common/platform/printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -47,6 +48,18 @@ TEST(Printer, UnreachablePrinterIsDeviceUnavailable) {
   EXPECT_EQ(failureCodeOf([] { openPrinter("|"); }), code::DeviceUnavailable);
   EXPECT_EQ(failureCodeOf([] { openPrinter(""); }), code::DeviceUnavailable);
   EXPECT_EQ(failureCodeOf([&] { openPrinter(dir / "NO-DIR/LPT1"); }), code::DeviceUnavailable);
+}
+
+TEST(Printer, MissingDeviceIsNotMadeUpAsAFile) {
+  const std::string device = "/dev/planka-no-such-printer";
+  EXPECT_EQ(failureCodeOf([&] { openPrinter(device); }), code::DeviceUnavailable);
+  EXPECT_FALSE(std::filesystem::exists(device));
+}
+
+TEST(Printer, PipeWithoutAReaderIsUnavailableNotAHang) {
+  TempDirectory dir;
+  ASSERT_EQ(::mkfifo((dir / "lp").c_str(), 0600), 0);
+  EXPECT_EQ(failureCodeOf([&] { openPrinter(dir / "lp"); }), code::DeviceUnavailable);
 }
 
 TEST(Printer, CommandThatStopsReadingIsAnIoErrorNotASignal) {
