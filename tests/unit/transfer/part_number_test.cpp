@@ -1,0 +1,41 @@
+// Part numbers from the chosen options, and the pole/wire pairs that cannot be built.
+
+#include "menu/transfer/part_number.h"
+
+#include <gtest/gtest.h>
+
+namespace planka::transfer {
+namespace {
+
+TEST(PartNumber, ComposedFromTheCodesOfEveryColumn) {
+  EXPECT_EQ(composePartNumber(kFirstOptions), "T-460221-0030");
+  EXPECT_EQ(composePartNumber({12, 4, 3, 3, 16}), "T-473543-4000");
+  // The 225 A option carries the code 0220.
+  EXPECT_EQ(composePartNumber({11, 2, 2, 2, 5}), "T-471332-0220");
+}
+
+struct PoleWireCase {
+  int polesOption;
+  int wiresOption;
+  bool invalid;
+};
+
+class PoleWirePairs : public ::testing::TestWithParam<PoleWireCase> {};
+
+TEST_P(PoleWirePairs, AreRefusedExactlyWhenTheSwitchCannotBeBuilt) {
+  const auto [poles, wires, invalid] = GetParam();
+  EXPECT_EQ(hasInvalidPoleWirePair(composePartNumber({1, poles, wires, 1, 1})), invalid)
+      << composePartNumber({1, poles, wires, 1, 1});
+}
+
+// Every combination of the four pole options and the three wire options.
+INSTANTIATE_TEST_SUITE_P(AllCombinations, PoleWirePairs,
+                         ::testing::Values(PoleWireCase{1, 1, false}, PoleWireCase{1, 2, false},
+                                           PoleWireCase{1, 3, true}, PoleWireCase{2, 1, true},
+                                           PoleWireCase{2, 2, false}, PoleWireCase{2, 3, false},
+                                           PoleWireCase{3, 1, true}, PoleWireCase{3, 2, false},
+                                           PoleWireCase{3, 3, true}, PoleWireCase{4, 1, true},
+                                           PoleWireCase{4, 2, true}, PoleWireCase{4, 3, false}));
+
+}  // namespace
+}  // namespace planka::transfer
