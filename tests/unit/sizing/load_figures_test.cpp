@@ -1,0 +1,143 @@
+#include "sizing/engine/load_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace planka::sizing {
+namespace {
+
+struct Line {
+  float step, quantity, horsepower;
+  const char* code;
+  const char* description = "";
+};
+
+// A running kW table with rows 0 (0 hp, 0 kW), 1 (1 hp, 1.0 kW), 2 (5 hp, 4.6 kW) and then one
+// row per 5 hp from 10 hp on at 0.8 kW per hp.
+class LoadFigures : public ::testing::Test {
+ protected:
+  LoadFigures() {
+    table.set(1, 1, 1.0f);
+    table.set(1, 2, 1.0f);
+    table.set(2, 1, 5.0f);
+    table.set(2, 2, 4.6f);
+    for (int r = 3; r < RunningKwRows; ++r) {
+      table.set(r, 1, 5.0f * (r - 1));
+      table.set(r, 2, 0.8f * 5.0f * (r - 1));
+    }
+  }
+
+  LoadTotals compute(std::initializer_list<Line> lines, float lightingKw = 0) {
+    loads = {};
+    for (const Line& l : lines) {
+      MotorLoad& m = loads.lines[static_cast<std::size_t>(++loads.loadCount)];
+      m = {l.step, l.quantity, l.horsepower, l.code, l.description, 0, 0};
+    }
+    return computeLoadFigures(loads, lightingKw, table);
+  }
+
+  const MotorLoad& line(int i) const { return loads.lines[static_cast<std::size_t>(i)]; }
+
+  RunningKwTable table;
+  MotorLoadList loads;
+};
+
+TEST_F(LoadFigures, EmptyListGivesTheLightingLoadForEveryTotal) {
+  const LoadTotals t = compute({}, 12.5f);
+  EXPECT_EQ(t.totalRunningKw, 12.5f);
+  EXPECT_EQ(t.totalStartingKva, 12.5f);
+  EXPECT_EQ(t.worstStepKva, 12.5f);
+}
+
+TEST_F(LoadFigures, WorkedExampleBetweenTwoTableRows) {
+  compute({{1, 2, 3, "G"}});
+  EXPECT_EQ(line(1).runningKw, 5.6f);
+  EXPECT_EQ(line(1).startingKva, 35.7f);
+}
+
+TEST_F(LoadFigures, RunningKwAtAndBetweenTableRows) {
+  // Unsorted on entry; the walk goes forward once over the sorted lines.
+  compute({{1, 3, 10, "A"}, {1, 2, 5, "A"}, {1, 1, 0.5f, "A"}, {1, 4, 12, "A"}, {1, 1, 1, "A"}});
+  EXPECT_EQ(line(1).horsepower, 0.5f);
+  EXPECT_EQ(line(1).runningKw, 0.5f);  // below row 1: between rows 0 and 1
+  EXPECT_EQ(line(2).runningKw, 1.0f);  // exactly row 1
+  EXPECT_EQ(line(3).runningKw, 9.2f);  // exactly row 2, times 2
+  EXPECT_EQ(line(4).runningKw, 24.0f); // exactly 10 hp, times 3
+  EXPECT_FLOAT_EQ(line(5).runningKw, 4 * 9.6f);
+}
+
+TEST_F(LoadFigures, KwLoadRunsAtItsValueAndStartsAtValueTimesQuantity) {
+  const LoadTotals t = compute({{1, 2, 10, "@"}});
+  EXPECT_EQ(line(1).runningKw, 10.0f);
+  EXPECT_EQ(line(1).startingKva, 20.0f);
+  EXPECT_EQ(t.totalRunningKw, 10.0f);
+}
+
+TEST_F(LoadFigures, CodeLettersMatchInEitherCaseAndAnUnknownOneStartsWithNothing) {
+  compute({{1, 1, 2, "k"}, {1, 1, 3, "K"}, {1, 1, 4, "I"}});
+  EXPECT_EQ(line(1).startingKva, 17.0f);
+  EXPECT_EQ(line(2).startingKva, 25.5f);
+  EXPECT_EQ(line(3).startingKva, 0.0f);
+}
+
+TEST_F(LoadFigures, StartingKvaProductIsFormedInDoublePrecision) {
+  // 1 x 5.95 x 3: the double product gives the float nearest 17.85; a single-precision
+  // product would carry the error of 5.95f and give 17.8499985.
+  compute({{1, 3, 1, "G"}});
+  EXPECT_EQ(line(1).startingKva, 17.85f);
+}
+
+TEST_F(LoadFigures, SortsByStepAndWithinAStepByHorsepowerMovingWholeLines) {
+  compute({{2, 1, 10, "B", "fan"}, {1, 1, 20, "C", "pump"}, {2, 1, 5, "D", "compressor"}});
+  EXPECT_EQ(line(1).step, 1);
+  EXPECT_EQ(line(1).description, "pump");
+  EXPECT_EQ(line(2).horsepower, 5);
+  EXPECT_EQ(line(2).codeLetter, "D");
+  EXPECT_EQ(line(2).description, "compressor");
+  EXPECT_EQ(line(3).description, "fan");
+  EXPECT_EQ(line(3).runningKw, 8.0f);  // the running kW moved with its line
+}
+
+TEST_F(LoadFigures, EqualHorsepowersKeepTheirOrder) {
+  compute({{1, 1, 5, "A", "first"}, {1, 1, 5, "B", "second"}, {1, 1, 2, "C", "small"}});
+  EXPECT_EQ(line(1).description, "small");
+  EXPECT_EQ(line(2).description, "first");
+  EXPECT_EQ(line(3).description, "second");
+}
+
+// "@" lines make exact figures: running kW = value, starting kVA = value x quantity.
+TEST_F(LoadFigures, StepDemandAddsTheRunningKwOfEarlierStepsAndTheLighting) {
+  // Step 1: 20 kVA starting / 5 kW running; step 2: 30 kVA / 8 kW; lighting 10 kW.
+  const LoadTotals t = compute({{2, 3.75f, 8, "@"}, {1, 4, 5, "@"}}, 10);
+  EXPECT_EQ(t.worstStepKva, 45.0f);  // step 1: 10 + 20 = 30; step 2: 30 + (10 + 5) = 45
+  EXPECT_EQ(t.totalStartingKva, 60.0f);
+  EXPECT_EQ(t.totalRunningKw, 23.0f);
+}
+
+TEST_F(LoadFigures, LightingFormsItsOwnStepWhenNoLoadIsInStepOne) {
+  EXPECT_EQ(compute({{2, 1, 2, "@"}}, 10).worstStepKva, 12.0f);
+  EXPECT_EQ(compute({{3, 1, 20, "@"}}, 25).worstStepKva, 45.0f);
+  EXPECT_EQ(compute({{2, 1, 1, "@"}, {4, 1, 1, "@"}}, 10).worstStepKva, 12.0f);
+}
+
+TEST_F(LoadFigures, AllLoadsInOneStepMakeTheWorstStepTheTotal) {
+  const LoadTotals t = compute({{3, 2, 10, "F"}, {3, 1, 4, "@"}, {3, 5, 1, "M"}}, 7);
+  EXPECT_EQ(t.worstStepKva, t.totalStartingKva);
+}
+
+TEST_F(LoadFigures, BadTableOrCountNeitherHangsNorReadsOutside) {
+  table = RunningKwTable{};  // all zero, as a truncated RUNKW.BIN leaves it
+  compute({{1, 1, 10, "A"}});
+  EXPECT_EQ(line(1).runningKw, 0.0f);
+
+  loads.loadCount = 40;
+  EXPECT_NO_THROW(computeLoadFigures(loads, 0, table));
+  loads.loadCount = -3;
+  EXPECT_EQ(computeLoadFigures(loads, 4, table).totalStartingKva, 4.0f);
+}
+
+}  // namespace
+}  // namespace planka::sizing
