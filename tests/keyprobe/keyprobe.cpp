@@ -1,9 +1,10 @@
 // Shows every key the terminal console decodes: row 3 reads "KEY: EXT <scan code>" or
 // "KEY: CHR <character code>" and the number of keys so far. 'q' ends the program.
 //
-// With the argument "paint" it first fills all 25 x 80 cells with text in many colours; then
-// each 'h' moves a highlight bar to the next row, which shows how little output an update of one
-// line costs against a full redraw.
+// With the argument "paint" it shows keys nowhere; instead each 'p' fills all 25 x 80 cells with
+// text in many colours (a new pattern each time, so every cell changes), and each 'h' moves a
+// highlight bar to the next row: the output of the two shows what a one-line update costs
+// against a full redraw.
 
 #include <cstdio>
 #include <iostream>
@@ -17,21 +18,24 @@ namespace {
 using planka::Key;
 using planka::Screen;
 
-void paintBusyScreen(Screen& screen) {
+int foregroundAt(int row, int column, int pattern) { return (row + column + pattern) % 16; }
+int backgroundAt(int row, int pattern) { return (row / 3 + pattern) % 8; }
+
+void paintBusyScreen(Screen& screen, int pattern) {
   for (int row = 1; row <= planka::kScreenRows; ++row) {
     for (int column = 1; column <= planka::kScreenColumns; ++column) {
-      screen.setColours((row + column) % 16, (row / 3) % 8);
+      screen.setColours(foregroundAt(row, column, pattern), backgroundAt(row, pattern));
       screen.locate(row, column);
-      const char text[2] = {static_cast<char>('A' + (row * 7 + column) % 26), '\0'};
+      const char text[2] = {static_cast<char>('A' + (row * 7 + column + pattern) % 26), '\0'};
       screen.write(text);
     }
   }
 }
 
-void highlightRow(Screen& screen, int row, bool on) {
+void highlightRow(Screen& screen, int row, bool on, int pattern) {
   for (int column = 1; column <= planka::kScreenColumns; ++column) {
     const planka::Cell cell = screen.cell(row, column);
-    screen.setColours(on ? 0 : (row + column) % 16, on ? 7 : (row / 3) % 8);
+    screen.setColours(on ? 0 : foregroundAt(row, column, pattern), on ? 7 : backgroundAt(row, pattern));
     screen.locate(row, column);
     const char text[2] = {static_cast<char>(cell.ch), '\0'};
     screen.write(text);
@@ -57,9 +61,7 @@ int main(int argc, char** argv) {
     Screen& screen = console.screen();
     screen.setColours(7, 0);
     screen.clear();
-    if (paint) {
-      paintBusyScreen(screen);
-    } else {
+    if (!paint) {
       screen.setColours(14, 1);
       screen.locate(1, 1);
       screen.write(" KEY PROBE - press keys, q ends");
@@ -70,15 +72,19 @@ int main(int argc, char** argv) {
     }
     int count = 0;
     int highlighted = 0;
+    int pattern = 0;
     for (;;) {
       const Key key = console.waitKey();
       if (key.isCharacter('q')) break;
       ++count;
       if (paint) {
-        if (key.isCharacter('h')) {
-          if (highlighted > 0) highlightRow(screen, highlighted, false);
+        if (key.isCharacter('p')) {
+          paintBusyScreen(screen, ++pattern);
+          highlighted = 0;
+        } else if (key.isCharacter('h')) {
+          if (highlighted > 0) highlightRow(screen, highlighted, false, pattern);
           highlighted = highlighted % planka::kScreenRows + 1;
-          highlightRow(screen, highlighted, true);
+          highlightRow(screen, highlighted, true, pattern);
         }
         continue;
       }

@@ -76,6 +76,8 @@ struct TerminalConsole::Terminal {
   short nextPair = 1;
   std::deque<Key> queue;
   int emptyWakes = 0;
+  int drawnLines = 0;
+  int drawnColumns = 0;
 
   ~Terminal() {
     if (screen != nullptr) {
@@ -137,7 +139,7 @@ struct TerminalConsole::Terminal {
     signals->setResetSequence(capability("sgr0") + capability("cnorm") + capability("rmkx") +
                               capability("rmcup"));
     signals->setCrashRestore(true);
-    checkSize();
+    sizeKnown();
   }
 
   // Takes the terminal back after release() or a hand-over that did not happen.
@@ -173,11 +175,21 @@ struct TerminalConsole::Terminal {
     doupdate();
   }
 
+  // The window changed size (our signal): tell curses, then look at the new size.
   void applyResize() {
     winsize size{};
     if (ioctl(outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
       resizeterm(size.ws_row, size.ws_col);
     }
+    sizeKnown();
+  }
+
+  // Curses has a size (after resizeterm, or its own KEY_RESIZE): the enlarge message or a full
+  // redraw follow when it differs from the one the screen was last drawn for.
+  void sizeKnown() {
+    if (LINES == drawnLines && COLS == drawnColumns) return;
+    drawnLines = LINES;
+    drawnColumns = COLS;
     clearok(curscr, TRUE);
     checkSize();
   }
@@ -265,7 +277,7 @@ struct TerminalConsole::Terminal {
       const int code = wgetch(stdscr);
       if (code == ERR) break;
       if (code == KEY_RESIZE) {
-        applyResize();
+        sizeKnown();
         continue;
       }
       codes.push_back(code);
