@@ -152,6 +152,11 @@ class DestinationDialogue {
 
 }  // namespace
 
+DestinationOutcome sendDocument(ProgramContext& context, const DestinationQuestion& question,
+                                std::string_view document) {
+  return DestinationDialogue(context, question, document).run();
+}
+
 std::string fileNameFromField(std::string_view fieldText, std::string_view extension) {
   const std::size_t blank = fieldText.find(' ');
   std::string name{fieldText.substr(0, blank)};
