@@ -4,6 +4,7 @@
 #include "common/ui/location_numbers.h"
 #include "menu/setup_screen.h"
 #include "menu/title_screen.h"
+#include "menu/transfer/transfer_sequence.h"
 
 namespace planka {
 
@@ -17,14 +18,16 @@ void sizeGenerator(ProgramContext& context, const std::string& programDirectory)
                          [&] { handOver(context.console, programDirectory, "PLANKA02"); });
 }
 
-// [F2]: the transfer switch specification sequence.
-void specifyTransferSwitches(ProgramContext& context) {
-  (void)context;
+// [F2]: the transfer switch specification sequence. Its state (the accessory choices above
+// all) lives as long as the menu, so a later specification starts from the earlier choices.
+void specifyTransferSwitches(ProgramContext& context, TransferSwitchState& transferSwitches) {
+  runTransferSwitchSequence(context, transferSwitches);
 }
 
 }  // namespace
 
 void runMainMenu(ProgramContext& context, const std::string& programDirectory) {
+  TransferSwitchState transferSwitches;
   for (;;) {
     drawTitleScreen(context);
     context.screen().setCursorVisible(false);
@@ -37,7 +40,7 @@ void runMainMenu(ProgramContext& context, const std::string& programDirectory) {
           sizeGenerator(context, programDirectory);
           break;
         case scan::F2:
-          specifyTransferSwitches(context);
+          specifyTransferSwitches(context, transferSwitches);
           menuWaiting = false;
           break;
         case scan::F3:
