@@ -88,12 +88,16 @@ class KeyProbeTest(TerminalTestCase):
         probe.press("C-c")
         self.assertEqual(probe.wait_exit(), 128 + signal.SIGINT)
 
-    def test_sigterm_ends_the_program_and_restores_the_terminal(self):
-        probe = self.start()
-        os.kill(probe.pid(), signal.SIGTERM)
-        self.assertEqual(probe.wait_exit(), 128 + signal.SIGTERM)
-        # Back on the shell's screen: the probe's screen is gone.
-        self.assertNotIn("KEY PROBE", probe.text())
+    def test_signals_end_the_program_and_restore_the_terminal(self):
+        # Interrupts end it through the console; crash signals through the emergency reset.
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGSEGV, signal.SIGABRT):
+            with self.subTest(signal=sig.name):
+                probe = self.start()
+                os.kill(probe.pid(), sig)
+                self.assertEqual(probe.wait_exit(), 128 + sig)
+                # Back on the shell's screen: the probe's screen is gone.
+                self.assertNotIn("KEY PROBE", probe.text())
+                probe.close()
 
     def test_idle_program_uses_no_cpu(self):
         probe = self.start()
