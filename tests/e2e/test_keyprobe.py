@@ -71,6 +71,24 @@ class KeyProbeTest(TerminalTestCase):
         self.assertEqual((title[40].ch, title[40].fg, title[40].bg), (" ", 7, 0))
         self.assertEqual(probe.cells(5)[0].fg, 7)
 
+    def test_terminals_with_fewer_colours_or_no_unicode(self):
+        # (environment, row 5, the title's "K" as (fg, bg, bold)); tmux reports what it was sent.
+        cases = [
+            ({"LANG": "C", "LC_ALL": "C"}, "CP437: p o ^v>< <-+ > +-+", (14, 1, False)),
+            ({"TERM": "xterm"}, "CP437: φ ° ↑↓→← ◄─┘ ≥ ┌─┐", (6, 1, True)),
+            ({"TERM": "vt100"}, "CP437: φ ° ↑↓→← ◄─┘ ≥ ┌─┐", (None, None, True)),
+        ]
+        for env, row5, title in cases:
+            with self.subTest(env=env):
+                probe = self.launch([KEYPROBE], env=env)
+                probe.wait_for("KEY PROBE", row=1)
+                self.assertEqual(probe.row(5).rstrip(), row5)
+                k = probe.cells(1)[1]
+                self.assertEqual((k.fg, k.bg, k.bold), title)
+                probe.press("S-F2")
+                probe.wait_for(probe_line("EXT", 85, 1), row=3)
+                probe.close()
+
     def test_a_small_window_asks_to_be_enlarged_and_drops_keys(self):
         probe = self.start()
         probe.resize(70, 20)

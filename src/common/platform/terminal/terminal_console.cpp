@@ -290,6 +290,7 @@ struct TerminalConsole::Terminal {
     nodelay(stdscr, TRUE);
     drainCodes(codes);
     if (codes.empty()) return;
+    emptyWakes = 0;
     DecodedBurst burst = decodeKeyBurst(codes, utf8);
     for (int round = 0; burst.incomplete && round < 4; ++round) {
       // The rest of a sequence is on its way: give it the escape delay.
@@ -326,7 +327,7 @@ struct TerminalConsole::Terminal {
       throw TerminalInterrupted{SIGHUP};
     }
     if ((watched[0].revents & POLLIN) != 0) {
-      // Readable but nothing decoded, again and again, means end of input: stop, do not spin.
+      // Readable but nothing to read, again and again, means end of input: stop, do not spin.
       if (++emptyWakes > 100) throw TerminalInterrupted{SIGHUP};
     }
   }
@@ -349,10 +350,7 @@ Key TerminalConsole::waitKey() {
   Terminal& t = *terminal_;
   for (;;) {
     t.serviceSignals();
-    if (auto key = t.nextQueued()) {
-      t.emptyWakes = 0;
-      return *key;
-    }
+    if (auto key = t.nextQueued()) return *key;
     t.present(screen());
     t.readInput();
     if (!t.queue.empty()) continue;
