@@ -227,8 +227,8 @@ NameCheck checkFileName(ProgramContext& context, const std::string& fileName, in
   return NameCheck::Overwrite;
 }
 
-void writeLinesTo(ProgramContext& context, OutputSink& sink, std::string_view bytes,
-                  int stepNumber, int refusedPlace) {
+void writeLinesTo(ProgramContext& context, OutputSink& sink, std::string_view bytes, int stepNumber,
+                  int refusedPlace) {
   while (!bytes.empty()) {
     const std::size_t end = bytes.find('\n');
     const std::size_t length = end == std::string_view::npos ? bytes.size() : end + 1;

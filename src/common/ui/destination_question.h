@@ -78,7 +78,7 @@ void attemptStep(ProgramContext& context, int stepNumber, int refusedPlace,
 
 // Writes bytes to a sink one line at a time, each line a step of its own, so that a line that
 // failed is written again after the handler's key.
-void writeLinesTo(ProgramContext& context, OutputSink& sink, std::string_view bytes,
-                  int stepNumber, int refusedPlace);
+void writeLinesTo(ProgramContext& context, OutputSink& sink, std::string_view bytes, int stepNumber,
+                  int refusedPlace);
 
 }  // namespace planka

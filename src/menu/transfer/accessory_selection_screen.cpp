@@ -92,7 +92,8 @@ class AccessorySelectionScreen {
 
   void writeText() {
     int row = kTextRow;
-    for (std::string_view line : accessoryLines(current_)) context_.writeAt(row++, kTextColumn, line);
+    for (std::string_view line : accessoryLines(current_))
+      context_.writeAt(row++, kTextColumn, line);
   }
 
   // Handles keys until the current accessory has to be shown again; false on Esc.

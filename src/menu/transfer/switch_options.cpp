@@ -24,10 +24,9 @@ const std::array<std::vector<std::string>, kColumnCount>& optionTables() {
   return tables;
 }
 
-const std::array<std::string, 16> kWithstand{"10,000", "22,000", "22,000", "22,000",
-                                             "22,000", "22,000", "35,000", "42,000",
-                                             "42,000", "65,000", "65,000", "85,000",
-                                             "85,000", "85,000", "85,000", "85,000"};
+const std::array<std::string, 16> kWithstand{
+    "10,000", "22,000", "22,000", "22,000", "22,000", "22,000", "35,000", "42,000",
+    "42,000", "65,000", "65,000", "85,000", "85,000", "85,000", "85,000", "85,000"};
 
 const std::array<ColumnLayout, kColumnCount> kLayouts{{
     {"VOLTAGE", 2, 1, 4, 2},

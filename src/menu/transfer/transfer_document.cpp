@@ -93,7 +93,8 @@ std::array<std::string, 3> switchEntryLines(const SwitchRecord& record) {
   lines[0] = "    " + q + " automatic transfer switch(es) " + v + " volts, " + p + " phase";
   if (poles == kOverlappingNeutralOption) {
     lines[1] = "    with overlapping nuetral, " + w + ", " + a + " amperes, mounted in a " + e;
-    lines[2] = "    type enclosure, Tarvek part number " + record.partNumber + " or approved equal.";
+    lines[2] =
+        "    type enclosure, Tarvek part number " + record.partNumber + " or approved equal.";
   } else {
     lines[1] = "    " + w + ", " + a + " amperes, mounted in a " + e + " type enclosure, Tarvek";
     lines[2] = "    part number " + record.partNumber + " or approved equal.";

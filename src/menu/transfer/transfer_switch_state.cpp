@@ -7,7 +7,8 @@ namespace planka::transfer {
 
 AccessoryChoices initialAccessoryChoices() {
   AccessoryChoices choices{};
-  for (int a = 1; a <= kLastStandardAccessory; ++a) choices[static_cast<std::size_t>(a)].included = true;
+  for (int a = 1; a <= kLastStandardAccessory; ++a)
+    choices[static_cast<std::size_t>(a)].included = true;
   return choices;
 }
 

@@ -5,10 +5,10 @@
 #include "common/ui/destination_question.h"
 
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "common/platform/scripted_console.h"
 #include "common/ui/location_numbers.h"
@@ -22,8 +22,7 @@ using testing::fullRow;
 using testing::readFile;
 using testing::writeFile;
 
-constexpr std::string_view kQuestion =
-    "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? ";
+constexpr std::string_view kQuestion = "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? ";
 const std::string kScratch{kScratchFileName};
 
 // Three pages' worth of lines, larger than the small disk of the full-disk test.
@@ -106,8 +105,7 @@ TEST_F(DestinationQuestionTest, TheNameEndsAtItsFirstBlank) {
     EXPECT_EQ(send(), DestinationOutcome::Written) << typed;
     EXPECT_EQ(readFile(expected), document) << typed;
   }
-  EXPECT_EQ(entriesOf("."),
-            (std::vector<std::string>{"ABCDEFGHIJ.TSP", "MY.TSP", "report.TSP"}));
+  EXPECT_EQ(entriesOf("."), (std::vector<std::string>{"ABCDEFGHIJ.TSP", "MY.TSP", "report.TSP"}));
 }
 
 TEST_F(DestinationQuestionTest, OnlyASingleLetterIsAnAnswer) {
@@ -142,8 +140,7 @@ TEST_F(DestinationQuestionTest, OverwriteAnsweredYesReplacesTheOldFile) {
   console.type("Y");
   EXPECT_EQ(send(), DestinationOutcome::Written);
   EXPECT_EQ(readFile("REPORT.TSP"), document);
-  EXPECT_EQ(console.screen().rowText(25),
-            fullRow("File already exists :: Overwrite (Y or N)? Y"));
+  EXPECT_EQ(console.screen().rowText(25), fullRow("File already exists :: Overwrite (Y or N)? Y"));
   EXPECT_EQ(entriesOf("."), (std::vector<std::string>{"REPORT.TSP"}));
 }
 

@@ -32,11 +32,14 @@ TEST_F(AccessorySelectionScreenTest, ListsFourteenSwitchesInFourColumns) {
   EXPECT_EQ(row(2), fullRow(""));
   EXPECT_EQ(row(3), fullRow("                       ATS OPTIONAL ACCESSORY SELECTION"));
   EXPECT_EQ(row(5), fullRow("SWITCH(ES)"));
-  EXPECT_EQ(row(7), fullRow(" 1 T-461221-0070   1 T-465221-0260   1 T-469221-1000   7 T-461221-2500"));
-  EXPECT_EQ(row(8), fullRow(" 1 T-462221-0104   1 T-466221-0400   1 T-471221-1200   1 T-462221-3000"));
+  EXPECT_EQ(row(7),
+            fullRow(" 1 T-461221-0070   1 T-465221-0260   1 T-469221-1000   7 T-461221-2500"));
+  EXPECT_EQ(row(8),
+            fullRow(" 1 T-462221-0104   1 T-466221-0400   1 T-471221-1200   1 T-462221-3000"));
   EXPECT_EQ(row(10), fullRow(" 1 T-464221-0220   1 T-468221-0800   1 T-460221-2000"));
   EXPECT_EQ(row(11), fullRow(""));
-  EXPECT_EQ(row(12), fullRow("     Pushbutton retransfer to normal.  Bypasses time delay retransfer."));
+  EXPECT_EQ(row(12),
+            fullRow("     Pushbutton retransfer to normal.  Bypasses time delay retransfer."));
   EXPECT_TRUE(runHasColours(screen(), 12, 6, 65, kNormal));
   EXPECT_EQ(row(17), fullRow(""));
   EXPECT_EQ(row(19), fullRow("                      \x18 = MOVE TO PREVIOUS ACCESSORY"));
@@ -90,7 +93,8 @@ TEST_F(AccessorySelectionScreenTest, IncludingTakesAQuantityAndShowsIt) {
   const Screen& shown = snapshot(included);
   EXPECT_EQ(shown.rowText(12),
             fullRow("     Inphase monitor.  Monitors normal and emergency sources and permits"));
-  EXPECT_EQ(shown.rowText(15), fullRow("     percent, the monitor will permit immediate transfer."));
+  EXPECT_EQ(shown.rowText(15),
+            fullRow("     percent, the monitor will permit immediate transfer."));
   EXPECT_EQ(shown.rowText(17), fullRow("                                   ACCESSORY QTY:  3"));
   EXPECT_TRUE(runHasColours(shown, 12, 6, 67, kHighlighted));
   EXPECT_TRUE(runHasColours(shown, 15, 6, 52, kHighlighted));

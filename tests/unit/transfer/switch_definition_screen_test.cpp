@@ -52,21 +52,25 @@ TEST_F(SwitchDefinitionScreenTest, DrawsAFreshPage) {
             fullRow(" VOLTAGE          POLES           WIRES         ENCLOSURE          AMPERES"));
   EXPECT_EQ(row(5), fullRow("---------     -------------     ----------     -----------     "
                             "----------------"));
-  EXPECT_EQ(row(6), rowOf({{1, "60 - 600V"}, {15, "2 - 2 pole 1\xed"}, {33, "2 - 2 wire"},
-                          {48, "1 - NEMA 1"}, {64, "0030 -   30 AMPS"}}));
+  EXPECT_EQ(row(6), rowOf({{1, "60 - 600V"},
+                           {15, "2 - 2 pole 1\xed"},
+                           {33, "2 - 2 wire"},
+                           {48, "1 - NEMA 1"},
+                           {64, "0030 -   30 AMPS"}}));
   EXPECT_EQ(row(9), rowOf({{1, "63 - 220V"}, {15, "5 - 3 pole 3\xed"}, {64, "0150 -  150 AMPS"}}));
   EXPECT_EQ(row(10), rowOf({{1, "64 - 240V"}, {19, "w/overlap"}, {64, "0225 -  225 AMPS"}}));
   EXPECT_EQ(row(11), rowOf({{1, "65 - 550V"}, {21, "neutral"}, {64, "0260 -  260 AMPS"}}));
-  EXPECT_EQ(row(13), rowOf({{1, "67 - 190V"}, {23, "Transfer Switch Part Number"},
-                            {64, "0600 -  600 AMPS"}}));
+  EXPECT_EQ(
+      row(13),
+      rowOf({{1, "67 - 190V"}, {23, "Transfer Switch Part Number"}, {64, "0600 -  600 AMPS"}}));
   EXPECT_EQ(row(15), rowOf({{1, "69 - 440V"}, {29, "T-460221-0030"}, {64, "1000 - 1000 AMPS"}}));
-  EXPECT_EQ(row(17), rowOf({{1, "73 - 416V"}, {23, "QUANTITY THIS SWITCH:   "},
-                            {64, "1600 - 1600 AMPS"}}));
+  EXPECT_EQ(row(17),
+            rowOf({{1, "73 - 416V"}, {23, "QUANTITY THIS SWITCH:   "}, {64, "1600 - 1600 AMPS"}}));
   EXPECT_EQ(row(18), rowOf({{64, "2000 - 2000 AMPS"}}));
   EXPECT_EQ(row(19), rowOf({{1, " \x18 & \x19 = Move from item to item under catagory"},
                             {64, "2500 - 2500 AMPS"}}));
-  EXPECT_EQ(row(20), rowOf({{1, " [\x11\xc4\xd9] = Move to next catagory"},
-                            {64, "3000 - 3000 AMPS"}}));
+  EXPECT_EQ(row(20),
+            rowOf({{1, " [\x11\xc4\xd9] = Move to next catagory"}, {64, "3000 - 3000 AMPS"}}));
   EXPECT_EQ(row(21), rowOf({{1, "[PgDn] = Go to next transfer switch"}, {64, "4000 - 4000 AMPS"}}));
   EXPECT_EQ(row(22), fullRow("[PgUp] = Go to previous transfer switch"));
   EXPECT_EQ(row(23), fullRow(" [End] = End switch definition & goto accessories section"));
@@ -152,7 +156,7 @@ TEST_F(SwitchDefinitionScreenTest, The225AmpereOptionIsWrittenWithItsTableTextOn
 }
 
 TEST_F(SwitchDefinitionScreenTest, InvalidPairIsRefusedAndEditingGoesOnAtVoltage) {
-  type("1\r\r\r");  // quantity, then on to WIRES
+  type("1\r\r\r");       // quantity, then on to WIRES
   press(scan::Down, 2);  // 2 pole with 4 wire: "24"
   press(scan::PgDn);
   const std::size_t messageKey = nextKeyIndex();

@@ -53,7 +53,8 @@ void expectPaged(const std::string& bytes, std::size_t pageCount) {
 
 AccessoryChoices standardAccessoriesWithQuantity(int total) {
   AccessoryChoices choices = initialAccessoryChoices();
-  for (int a = 1; a <= kLastStandardAccessory; ++a) choices[a].quantityText = wholeNumberText(total);
+  for (int a = 1; a <= kLastStandardAccessory; ++a)
+    choices[a].quantityText = wholeNumberText(total);
   return choices;
 }
 
@@ -104,8 +105,8 @@ std::vector<SwitchRecord> switchesOfEveryKind(int count) {
   std::vector<SwitchRecord> switches;
   for (int i = 1; i <= count; ++i) {
     const auto [poles, wires] = poleWire[(i - 1) % 6];
-    switches.push_back(committedSwitch(1 + (i - 1) % 9, {1 + (i - 1) % 12, poles, wires,
-                                                         1 + (i - 1) % 3, 1 + (i + 1) % 16}));
+    switches.push_back(committedSwitch(
+        1 + (i - 1) % 9, {1 + (i - 1) % 12, poles, wires, 1 + (i - 1) % 3, 1 + (i + 1) % 16}));
   }
   return switches;
 }
@@ -136,7 +137,8 @@ TEST(TransferDocument, OverlappingNeutralEntry) {
   EXPECT_EQ(lines[0], "    4 automatic transfer switch(es) 416 volts, 3 pole 3 phase");
   EXPECT_EQ(lines[1], "    with overlapping nuetral, 4 wire,  225 amperes, mounted in a NEMA 3R");
   EXPECT_EQ(lines[2], "    type enclosure, Tarvek part number T-473543-0220 or approved equal.");
-  const std::string bytes = buildTransferSwitchDocument(switches, standardAccessoriesWithQuantity(4));
+  const std::string bytes =
+      buildTransferSwitchDocument(switches, standardAccessoriesWithQuantity(4));
   // The site tests run over the foot of page 3: their last two lines open page 4.
   expectPaged(bytes, 4);
   EXPECT_EQ(splitPages(bytes).pages[3][4], "    results shall be recorded.");
