@@ -35,7 +35,8 @@ void paintBusyScreen(Screen& screen, int pattern) {
 void highlightRow(Screen& screen, int row, bool on, int pattern) {
   for (int column = 1; column <= planka::kScreenColumns; ++column) {
     const planka::Cell cell = screen.cell(row, column);
-    screen.setColours(on ? 0 : foregroundAt(row, column, pattern), on ? 7 : backgroundAt(row, pattern));
+    screen.setColours(on ? 0 : foregroundAt(row, column, pattern),
+                      on ? 7 : backgroundAt(row, pattern));
     screen.locate(row, column);
     const char text[2] = {static_cast<char>(cell.ch), '\0'};
     screen.write(text);
@@ -44,8 +45,8 @@ void highlightRow(Screen& screen, int row, bool on, int pattern) {
 
 void showKey(Screen& screen, const Key& key, int count) {
   char line[81];
-  std::snprintf(line, sizeof line, "KEY: %s %3d   COUNT: %d", key.extended ? "EXT" : "CHR", key.code,
-                count);
+  std::snprintf(line, sizeof line, "KEY: %s %3d   COUNT: %d", key.extended ? "EXT" : "CHR",
+                key.code, count);
   screen.setColours(15, 0);
   screen.locate(3, 1);
   screen.write(std::string(line) + std::string(80 - std::string_view(line).size(), ' '));

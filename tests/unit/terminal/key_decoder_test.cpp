@@ -22,7 +22,8 @@ Key chr(std::uint8_t c) { return Key::character(c); }
 
 std::string describe(const std::vector<Key>& keys) {
   std::string text;
-  for (const Key& key : keys) text += (key.extended ? "ext " : "chr ") + std::to_string(key.code) + "; ";
+  for (const Key& key : keys)
+    text += (key.extended ? "ext " : "chr ") + std::to_string(key.code) + "; ";
   return text;
 }
 
@@ -46,8 +47,7 @@ TEST_P(KeyDecoding, GivesThePcKeys) {
 INSTANTIATE_TEST_SUITE_P(
     CursesCodes, KeyDecoding,
     testing::Values(
-        Case{"F1", {KEY_F(1)}, {ext(scan::F1)}},
-        Case{"F10", {KEY_F(10)}, {ext(scan::F10)}},
+        Case{"F1", {KEY_F(1)}, {ext(scan::F1)}}, Case{"F10", {KEY_F(10)}, {ext(scan::F10)}},
         Case{"Shift+F1 as F13 (xterm, tmux)", {KEY_F(13)}, {ext(scan::ShiftF1)}},
         Case{"Shift+F2 as F14", {KEY_F(14)}, {ext(scan::ShiftF2)}},
         Case{"Shift+F1 as F11 (Linux console)", {KEY_F(11)}, {ext(scan::ShiftF1)}},
@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Ins and Del", {KEY_IC, KEY_DC}, {ext(scan::Ins), ext(scan::Del)}},
         Case{"Enter in three forms", {'\r', '\n', KEY_ENTER}, {chr(13), chr(13), chr(13)}},
         Case{"Backspace in three forms", {KEY_BACKSPACE, 127, 8}, {chr(8), chr(8), chr(8)}},
-        Case{"printable text and Tab", bytes("Ay 9\t"), {chr('A'), chr('y'), chr(' '), chr('9'), chr(9)}},
+        Case{"printable text and Tab",
+             bytes("Ay 9\t"),
+             {chr('A'), chr('y'), chr(' '), chr('9'), chr(9)}},
         Case{"Ctrl-C goes through for the console to act on", {3}, {chr(3)}},
         Case{"resize and unknown curses keys are dropped", {KEY_RESIZE, KEY_MOUSE, KEY_B2}, {}}));
 
@@ -89,9 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"VT220 F5, F6 and F10 (numbering skips 16)",
              bytes("\x1b[15~\x1b[17~\x1b[21~"),
              {ext(scan::F5), ext(scan::F6), ext(scan::F10)}},
-        Case{"xterm Shift+F1/F2", bytes("\x1b[1;2P\x1b[1;2Q"), {ext(scan::ShiftF1), ext(scan::ShiftF2)}},
-        Case{"Shift+F1/F2 with SS3 modifier", bytes("\x1bO2P\x1bO2Q"), {ext(scan::ShiftF1), ext(scan::ShiftF2)}},
-        Case{"F11/F12 sequences as Shift+F1/F2", bytes("\x1b[23~\x1b[24~"), {ext(scan::ShiftF1), ext(scan::ShiftF2)}},
+        Case{"xterm Shift+F1/F2",
+             bytes("\x1b[1;2P\x1b[1;2Q"),
+             {ext(scan::ShiftF1), ext(scan::ShiftF2)}},
+        Case{"Shift+F1/F2 with SS3 modifier",
+             bytes("\x1bO2P\x1bO2Q"),
+             {ext(scan::ShiftF1), ext(scan::ShiftF2)}},
+        Case{"F11/F12 sequences as Shift+F1/F2",
+             bytes("\x1b[23~\x1b[24~"),
+             {ext(scan::ShiftF1), ext(scan::ShiftF2)}},
         Case{"Shift+F5 and Ctrl+F1 mean nothing", bytes("\x1b[15;2~\x1b[1;5P"), {}},
         Case{"Linux console F1 and F5", bytes("\x1b[[A\x1b[[E"), {ext(scan::F1), ext(scan::F5)}},
         Case{"unknown sequence dropped, next key kept", bytes("\x1b[99~x"), {chr('x')}},
@@ -99,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Esc Esc", bytes("\x1b\x1b"), {chr(27), chr(27)}},
         Case{"Esc then a curses key", {27, KEY_UP}, {chr(27), ext(scan::Up)}},
         Case{"cut-off sequence before a curses key", {27, '[', '1', KEY_F(1)}, {ext(scan::F1)}},
-        Case{"overlong parameters do not overflow", bytes("\x1b[99999999999999999999~a"), {chr('a')}}));
+        Case{"overlong parameters do not overflow",
+             bytes("\x1b[99999999999999999999~a"),
+             {chr('a')}}));
 
 INSTANTIATE_TEST_SUITE_P(
     HighBytes, KeyDecoding,
@@ -107,10 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UTF-8 degree sign is code page 437 248", bytes("\xC2\xB0"), {chr(248)}},
         Case{"UTF-8 phase sign", bytes("\xCF\x86"), {chr(237)}},
         Case{"UTF-8 box corner (three bytes)", bytes("\xE2\x94\x98"), {chr(217)}},
-        Case{"UTF-8 character outside the code page is dropped", bytes("\xF0\x9F\x98\x80z"), {chr('z')}},
+        Case{"UTF-8 character outside the code page is dropped",
+             bytes("\xF0\x9F\x98\x80z"),
+             {chr('z')}},
         Case{"meta byte 0xF0 sent as UTF-8 U+00F0 is Alt+P", bytes("\xC3\xB0"), {ext(scan::AltP)}},
-        Case{"meta byte 0xF0 before a plain key is Alt+P", bytes("\xF0q"), {ext(scan::AltP), chr('q')}},
-        Case{"stray continuation byte dropped", bytes("\x80" "a"), {chr('a')}}));
+        Case{"meta byte 0xF0 before a plain key is Alt+P",
+             bytes("\xF0q"),
+             {ext(scan::AltP), chr('q')}},
+        Case{"stray continuation byte dropped",
+             bytes("\x80"
+                   "a"),
+             {chr('a')}}));
 
 TEST(KeyDecoder, LoneMetaByteIsAltPButAsksForTheEscapeDelay) {
   const std::vector<int> codes = bytes("\xF0");
@@ -129,7 +146,9 @@ TEST(KeyDecoder, CutOffSequenceAsksForMoreAndYieldsNothingYet) {
 }
 
 TEST(KeyDecoder, WithoutUtf8HighBytesAreMetaKeys) {
-  const std::vector<int> codes = bytes("\xF0\xD0\xE1" "b");
+  const std::vector<int> codes = bytes(
+      "\xF0\xD0\xE1"
+      "b");
   const DecodedBurst burst = decodeKeyBurst(codes, false);
   EXPECT_FALSE(burst.incomplete);
   EXPECT_EQ(describe(burst.keys), describe({ext(scan::AltP), ext(scan::AltP), chr('b')}));

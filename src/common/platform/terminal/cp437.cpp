@@ -1,6 +1,5 @@
 #include "common/platform/terminal/cp437.h"
 
-
 namespace planka {
 namespace {
 
@@ -13,6 +12,7 @@ constexpr char32_t kControlGlyphs[32] = {
 };
 
 // Bytes 128-255.
+// clang-format off
 constexpr char32_t kUpperHalf[128] = {
     // 128
     U'\u00C7', U'\u00FC', U'\u00E9', U'\u00E2', U'\u00E4', U'\u00E0', U'\u00E5', U'\u00E7',
@@ -51,6 +51,7 @@ constexpr char kUpperStandIns[] =
     "+++++++++++#####"   // 208
     "aBGpSsutFTOd8pen"   // 224
     "=+><\?\?/~o..vn2# ";  // 240
+// clang-format on
 static_assert(sizeof kControlStandIns == 33 && sizeof kUpperStandIns == 129);
 
 }  // namespace

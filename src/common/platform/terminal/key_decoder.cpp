@@ -20,26 +20,39 @@ std::optional<Key> curseKey(int code) {
   if (code == KEY_F(11) || code == KEY_F(13)) return Key::extendedKey(scan::ShiftF1);
   if (code == KEY_F(12) || code == KEY_F(14)) return Key::extendedKey(scan::ShiftF2);
   switch (code) {
-    case KEY_UP: return Key::extendedKey(scan::Up);
-    case KEY_DOWN: return Key::extendedKey(scan::Down);
-    case KEY_LEFT: return Key::extendedKey(scan::Left);
-    case KEY_RIGHT: return Key::extendedKey(scan::Right);
+    case KEY_UP:
+      return Key::extendedKey(scan::Up);
+    case KEY_DOWN:
+      return Key::extendedKey(scan::Down);
+    case KEY_LEFT:
+      return Key::extendedKey(scan::Left);
+    case KEY_RIGHT:
+      return Key::extendedKey(scan::Right);
     case KEY_HOME:
     case KEY_FIND:
-    case KEY_A1: return Key::extendedKey(scan::Home);
+    case KEY_A1:
+      return Key::extendedKey(scan::Home);
     case KEY_END:
     case KEY_SELECT:
     case KEY_LL:
-    case KEY_C1: return Key::extendedKey(scan::End);
+    case KEY_C1:
+      return Key::extendedKey(scan::End);
     case KEY_PPAGE:
-    case KEY_A3: return Key::extendedKey(scan::PgUp);
+    case KEY_A3:
+      return Key::extendedKey(scan::PgUp);
     case KEY_NPAGE:
-    case KEY_C3: return Key::extendedKey(scan::PgDn);
-    case KEY_IC: return Key::extendedKey(scan::Ins);
-    case KEY_DC: return Key::extendedKey(scan::Del);
-    case KEY_ENTER: return Key::character(ch::Enter);
-    case KEY_BACKSPACE: return Key::character(ch::Backspace);
-    default: return std::nullopt;
+    case KEY_C3:
+      return Key::extendedKey(scan::PgDn);
+    case KEY_IC:
+      return Key::extendedKey(scan::Ins);
+    case KEY_DC:
+      return Key::extendedKey(scan::Del);
+    case KEY_ENTER:
+      return Key::character(ch::Enter);
+    case KEY_BACKSPACE:
+      return Key::character(ch::Backspace);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -47,16 +60,25 @@ std::optional<Key> curseKey(int code) {
 std::optional<Key> tildeKey(int number, bool shifted) {
   switch (number) {
     case 1:
-    case 7: return Key::extendedKey(scan::Home);
-    case 2: return Key::extendedKey(scan::Ins);
-    case 3: return Key::extendedKey(scan::Del);
+    case 7:
+      return Key::extendedKey(scan::Home);
+    case 2:
+      return Key::extendedKey(scan::Ins);
+    case 3:
+      return Key::extendedKey(scan::Del);
     case 4:
-    case 8: return Key::extendedKey(scan::End);
-    case 5: return Key::extendedKey(scan::PgUp);
-    case 6: return Key::extendedKey(scan::PgDn);
-    case 23: return Key::extendedKey(scan::ShiftF1);
-    case 24: return Key::extendedKey(scan::ShiftF2);
-    default: break;
+    case 8:
+      return Key::extendedKey(scan::End);
+    case 5:
+      return Key::extendedKey(scan::PgUp);
+    case 6:
+      return Key::extendedKey(scan::PgDn);
+    case 23:
+      return Key::extendedKey(scan::ShiftF1);
+    case 24:
+      return Key::extendedKey(scan::ShiftF2);
+    default:
+      break;
   }
   int function = 0;  // F1-F10 in the VT220 numbering, which skips 16 and 22
   if (number >= 11 && number <= 15) function = number - 10;
@@ -73,14 +95,22 @@ std::optional<Key> tildeKey(int number, bool shifted) {
 // Keys named by the final byte of a CSI or SS3 sequence ("\e[A", "\eOP", "\e[1;2P").
 std::optional<Key> finalByteKey(int final, int modifier) {
   switch (final) {
-    case 'A': return Key::extendedKey(scan::Up);
-    case 'B': return Key::extendedKey(scan::Down);
-    case 'C': return Key::extendedKey(scan::Right);
-    case 'D': return Key::extendedKey(scan::Left);
-    case 'H': return Key::extendedKey(scan::Home);
-    case 'F': return Key::extendedKey(scan::End);
-    case 'M': return Key::character(ch::Enter);  // keypad Enter in application mode
-    default: break;
+    case 'A':
+      return Key::extendedKey(scan::Up);
+    case 'B':
+      return Key::extendedKey(scan::Down);
+    case 'C':
+      return Key::extendedKey(scan::Right);
+    case 'D':
+      return Key::extendedKey(scan::Left);
+    case 'H':
+      return Key::extendedKey(scan::Home);
+    case 'F':
+      return Key::extendedKey(scan::End);
+    case 'M':
+      return Key::character(ch::Enter);  // keypad Enter in application mode
+    default:
+      break;
   }
   if (final < 'P' || final > 'S') return std::nullopt;
   const int function = final - 'P' + 1;  // F1-F4

@@ -219,7 +219,8 @@ struct TerminalConsole::Terminal {
   }
 
   void drawCell(int row, int column, const Cell& cell) {
-    const TerminalStyle style = terminalStyleFor(cell.foreground, cell.blink, cell.background, depth);
+    const TerminalStyle style =
+        terminalStyleFor(cell.foreground, cell.blink, cell.background, depth);
     attr_t attributes = A_NORMAL;
     if (style.bold) attributes |= A_BOLD;
     if (style.reverse) attributes |= A_REVERSE;
@@ -250,7 +251,8 @@ struct TerminalConsole::Terminal {
     for (int row = 1; row <= kScreenRows; ++row) {
       for (int column = 1; column <= kScreenColumns; ++column) {
         const Cell& cell = grid.cell(row, column);
-        Cell& before = shown[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+        Cell& before =
+            shown[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
         if (fullRepaint || cell != before) {
           drawCell(row - 1, column - 1, cell);
           before = cell;

@@ -11,7 +11,9 @@ constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 // terminal without colours.
 constexpr int kBrightness[16] = {0, 2, 5, 6, 3, 4, 5, 8, 4, 7, 10, 11, 7, 9, 13, 15};
 
-int clampColour(int value, int highest) { return value < 0 ? 0 : (value > highest ? highest : value); }
+int clampColour(int value, int highest) {
+  return value < 0 ? 0 : (value > highest ? highest : value);
+}
 
 }  // namespace
 
