@@ -73,6 +73,31 @@ class TransferSwitchTest(TerminalTestCase):
         app.press("End")
         self.assertEqual(app.wait_exit(), 0)
 
+    def test_an_existing_file_is_kept_when_the_overwrite_is_declined(self):
+        app, workdir = self.start()
+        old = os.path.join(workdir, "OLD.TSP")
+        with open(old, "wb") as f:
+            f.write(b"the old document\r\n")
+        app.press("End")
+        app.wait_for(ACCESSORIES, row=3)
+        app.press("End")
+        app.wait_for(QUESTION, row=10)
+        app.type("d")
+        app.press("Enter")
+        app.wait_for("ENTER FILE NAME: ", row=12)
+        app.type("OLD")
+        app.press("Enter")
+        app.wait_for("File already exists :: Overwrite (Y or N)? ", row=25)
+        app.type("n")
+        app.wait_gone("ENTER FILE NAME: ")
+        app.wait_for(QUESTION, row=10)
+        app.type("A")
+        app.press("Enter")
+        app.wait_for(TITLE, row=3)
+        with open(old, "rb") as f:
+            self.assertEqual(f.read(), b"the old document\r\n")
+        self.assertEqual(sorted(os.listdir(workdir)), ["OLD.TSP", "SETUP.INT", "\u2265" * 3])
+
     def test_esc_on_the_definition_screen_writes_nothing(self):
         app, workdir = self.start()
         app.type("1")

@@ -1,8 +1,13 @@
-// Part numbers from the chosen options, and the pole/wire pairs that cannot be built.
+// Part numbers from the chosen options, the pole/wire pairs that cannot be built, and the
+// whole numbers that quantities are written as.
 
 #include "menu/transfer/part_number.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "menu/transfer/transfer_switch_state.h"
 
 namespace planka::transfer {
 namespace {
@@ -36,6 +41,13 @@ INSTANTIATE_TEST_SUITE_P(AllCombinations, PoleWirePairs,
                                            PoleWireCase{3, 1, true}, PoleWireCase{3, 2, false},
                                            PoleWireCase{3, 3, true}, PoleWireCase{4, 1, true},
                                            PoleWireCase{4, 2, true}, PoleWireCase{4, 3, false}));
+
+TEST(WholeNumberText, RoundsLikeThePcAndStaysInRange) {
+  const std::pair<double, std::string> cases[] = {{3, " 3"},        {0, " 0"},         {-2, "-2"},
+                                                  {2.5, " 2"},      {3.5, " 4"},       {0.4, " 0"},
+                                                  {1e30, " 32767"}, {-1e30, "-32768"}, {NAN, " 0"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(wholeNumberText(value), text) << value;
+}
 
 }  // namespace
 }  // namespace planka::transfer

@@ -100,6 +100,16 @@ TEST_F(SwitchDefinitionScreenTest, PgDnAtOnceCommitsTheFirstOptions) {
   EXPECT_FALSE(state.switches[2].committed());
 }
 
+// A quantity entry left with a navigation key keeps the value of the entry before it.
+TEST_F(SwitchDefinitionScreenTest, AQuantityLeftWithAnArrowKeyIsThePreviousEntry) {
+  commitWithQuantity('6');
+  press(scan::Down);  // leaves the quantity field of page 2 at once
+  press(scan::PgDn);
+  press(scan::End);
+  EXPECT_EQ(run().committedCount, 2);
+  EXPECT_EQ(state.switches[2].quantityText, " 6");
+}
+
 TEST_F(SwitchDefinitionScreenTest, MovingComposesThePartNumberAndTheQuantityStopsBlinking) {
   type("2\r");
   const std::size_t quantityTaken = nextKeyIndex();
