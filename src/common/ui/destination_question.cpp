@@ -124,7 +124,11 @@ class DestinationDialogue {
 
   void writeToPrinter() {
     std::unique_ptr<OutputSink> printer;
-    context_.errors.attempt(step(5), [&] { printer = openPrinter(context_.settings.printer); });
+    // The handler retries a device until it answers; the loop only guards against a failure
+    // that the handler lets pass without an open printer.
+    while (!printer) {
+      context_.errors.attempt(step(5), [&] { printer = openPrinter(context_.settings.printer); });
+    }
     writeLinesTo(context_, *printer, document_, step(6), 0);
     context_.errors.attempt(step(7), [&] { printer->close(); });
   }
@@ -135,8 +139,10 @@ class DestinationDialogue {
     NewFileGuard guard(fileName_, createdByCheck_);
     {
       std::unique_ptr<OutputFile> file;
-      attemptStep(context_, step(2), refused,
-                  [&] { file = std::make_unique<OutputFile>(fileName_); });
+      while (!file) {
+        attemptStep(context_, step(2), refused,
+                    [&] { file = std::make_unique<OutputFile>(fileName_); });
+      }
       writeLinesTo(context_, *file, document_, step(3), refused);
       attemptStep(context_, step(4), refused, [&] { file->close(); });
     }
