@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-fuzz and runs each for a bounded time (PLANKA_FUZZ_SECONDS, default 20), seeded with the
+# shipped model data. Exits non-zero when a target finds a crash; the input is kept in
+# build-fuzz/artifacts/.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+build="$top/build-fuzz"
+seconds=${PLANKA_FUZZ_SECONDS:-20}
+targets=(fuzz_model_text fuzz_memory_image fuzz_sizing)
+
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPLANKA_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
+  >/dev/null
+cmake --build "$build" --target "${targets[@]}" model_data
+
+mkdir -p "$build/artifacts"
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/$target"
+  seeds="$build/seeds/$target"
+  mkdir -p "$corpus" "$seeds"
+  case $target in
+    fuzz_model_text) cp "$build/data/MODELDAT.DAT" "$seeds/" ;;
+    fuzz_memory_image) cp "$build/data/MODEL.BIN" "$build/data/RUNKW.BIN" "$seeds/" ;;
+  esac
+  echo "== $target for ${seconds} s"
+  "$build/bin/$target" -max_total_time="$seconds" -max_len=12000 -print_final_stats=1 \
+    -artifact_prefix="$build/artifacts/$target-" "$corpus" "$seeds" 2>"$build/$target.log" || {
+    tail -n 40 "$build/$target.log"
+    echo "$target: crash found, input kept in $build/artifacts/" >&2
+    exit 1
+  }
+  grep -E '^stat::number_of_executed_units|^Done' "$build/$target.log" || true
+done
+echo "== fuzz targets ran clean"
