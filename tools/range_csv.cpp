@@ -12,12 +12,23 @@ namespace {
 using sizing::ModelCount;
 using sizing::RunningKwRows;
 
-constexpr std::array<const char*, 17> RangeColumns{
-    "frame",         "setModel",        "voltage",     "phases",
-    "kwDiesel",      "kwGasoline",      "kwLpGas",     "kwNaturalGas",
-    "altitudeDerateRate", "altitudeThresholdFt", "temperatureDerateRate",
-    "temperatureThresholdF", "startKvaAt35", "displacementCuIn", "engineHp",
-    "starterVolts",  "cylinders"};
+constexpr std::array<const char*, 17> RangeColumns{"frame",
+                                                   "setModel",
+                                                   "voltage",
+                                                   "phases",
+                                                   "kwDiesel",
+                                                   "kwGasoline",
+                                                   "kwLpGas",
+                                                   "kwNaturalGas",
+                                                   "altitudeDerateRate",
+                                                   "altitudeThresholdFt",
+                                                   "temperatureDerateRate",
+                                                   "temperatureThresholdF",
+                                                   "startKvaAt35",
+                                                   "displacementCuIn",
+                                                   "engineHp",
+                                                   "starterVolts",
+                                                   "cylinders"};
 constexpr int TextColumns = 3;  // frame, setModel, voltage; then table columns 5, 1 to 4, 6 to 14
 // Table column of each numeric source column, in source order (phases comes before the fuels
 // because it reads more naturally beside the voltage).
@@ -56,8 +67,8 @@ std::string numberText(float value) {
 
 float parseNumber(const std::string& field, int line) {
   float value = 0;
-  const auto result = std::from_chars(field.data(), field.data() + field.size(), value,
-                                      std::chars_format::fixed);
+  const auto result =
+      std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
   if (result.ec != std::errc{} || result.ptr != field.data() + field.size()) {
     fault(line, "not a number: \"" + field + "\"");
   }

@@ -35,7 +35,7 @@ MotorLoadList eighteenLoads() {
   for (int i = 1; i <= MaxLoadLines; ++i) {
     const Line& l = lines[i - 1];
     loads.lines[static_cast<std::size_t>(i)] = {l.step, l.quantity, l.horsepower, l.code, "motor",
-                                                0, 0};
+                                                0,      0};
   }
   loads.loadCount = MaxLoadLines;
   return loads;

@@ -7,12 +7,12 @@ namespace {
 
 // Index 0 of every table is a placeholder, so that a choice is its own index.
 constexpr std::array<CodeLetterRow, CodeLetterCount + 1> CodeLetterTable{{
-    {"", "", ""},
-    {"A", "a", "1.57"},  {"B", "b", "3.35"},  {"C", "c", "3.77"},  {"D", "d", "4.25"},
-    {"E", "e", "4.75"},  {"F", "f", "5.30"},  {"G", "g", "5.95"},  {"H", "h", "6.70"},
-    {"J", "j", "7.55"},  {"K", "k", "8.50"},  {"L", "l", "9.50"},  {"M", "m", "10.60"},
-    {"N", "n", "11.85"}, {"P", "p", "13.25"}, {"R", "r", "15.00"}, {"S", "s", "17.00"},
-    {"T", "t", "19.00"}, {"U", "u", "21.15"}, {"V", "v", "25.00"}, {"@", "@", "1"},
+    {"", "", ""},        {"A", "a", "1.57"},  {"B", "b", "3.35"},  {"C", "c", "3.77"},
+    {"D", "d", "4.25"},  {"E", "e", "4.75"},  {"F", "f", "5.30"},  {"G", "g", "5.95"},
+    {"H", "h", "6.70"},  {"J", "j", "7.55"},  {"K", "k", "8.50"},  {"L", "l", "9.50"},
+    {"M", "m", "10.60"}, {"N", "n", "11.85"}, {"P", "p", "13.25"}, {"R", "r", "15.00"},
+    {"S", "s", "17.00"}, {"T", "t", "19.00"}, {"U", "u", "21.15"}, {"V", "v", "25.00"},
+    {"@", "@", "1"},
 }};
 
 constexpr std::array<std::string_view, VoltsPhaseCount + 1> VoltsPhaseText{
@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, VoltsPhaseCount + 1> VoltsPhaseText{
     "347/600 VOLTS   3 PHASE",
 };
 
-constexpr std::array<std::string_view, VoltsPhaseCount + 1> WireCount{"", "3", "4", "4",
+constexpr std::array<std::string_view, VoltsPhaseCount + 1> WireCount{"",  "3", "4", "4",
                                                                       "4", "4", "4"};
 
 constexpr std::array<std::string_view, 5> FuelText{"", "DIESEL", "GASOLINE", "LP GAS",

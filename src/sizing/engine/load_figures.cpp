@@ -67,7 +67,8 @@ LoadTotals computeLoadFigures(MotorLoadList& loads, float lightingKw,
   const int count = std::clamp<int>(loads.loadCount, 0, MaxLoadLines);
   LoadTotals totals;
 
-  bubbleSort(loads, count, [](const MotorLoad& m) { return m.horsepower; }, swapEnteredFields);
+  bubbleSort(
+      loads, count, [](const MotorLoad& m) { return m.horsepower; }, swapEnteredFields);
 
   fillRunningKw(loads, count, runningKwTable);
 
@@ -79,11 +80,12 @@ LoadTotals computeLoadFigures(MotorLoadList& loads, float lightingKw,
     totals.totalRunningKw = totals.totalRunningKw + line.runningKw;
   }
 
-  bubbleSort(loads, count, [](const MotorLoad& m) { return m.step; },
-             [](MotorLoad& a, MotorLoad& b) {
-               swapEnteredFields(a, b);
-               std::swap(a.runningKw, b.runningKw);
-             });
+  bubbleSort(
+      loads, count, [](const MotorLoad& m) { return m.step; },
+      [](MotorLoad& a, MotorLoad& b) {
+        swapEnteredFields(a, b);
+        std::swap(a.runningKw, b.runningKw);
+      });
 
   // The demand of a step is its own starting kVA plus the running kW of all earlier steps; the
   // lighting load starts with step 1.

@@ -8,8 +8,8 @@ namespace planka::sizing {
 float decodeMbf(const MbfBytes& bytes) {
   const int exponent = bytes[3];
   if (exponent == 0) return 0.0f;
-  const std::uint32_t mantissa = (std::uint32_t{bytes[2]} | 0x80u) << 16 |
-                                 std::uint32_t{bytes[1]} << 8 | bytes[0];
+  const std::uint32_t mantissa =
+      (std::uint32_t{bytes[2]} | 0x80u) << 16 | std::uint32_t{bytes[1]} << 8 | bytes[0];
   // The mantissa has 24 bits and the exponent ranges from -151 to 103, so the result is
   // always a finite float (the smallest ones come out as subnormals).
   const float magnitude = std::ldexp(static_cast<float>(mantissa), exponent - 152);

@@ -16,7 +16,7 @@ inline constexpr int ModelTableRows = ModelCount + 1;  // rows 0 to 167
 inline constexpr int ModelTableColumns = 15;           // columns 0 to 14
 inline constexpr int RunningKwRows = 100;              // rows 0 to 99
 inline constexpr int RunningKwColumns = 3;             // columns 0 to 2
-inline constexpr int FuelCount = 4;                    // 1 diesel, 2 gasoline, 3 LP gas, 4 natural gas
+inline constexpr int FuelCount = 4;  // 1 diesel, 2 gasoline, 3 LP gas, 4 natural gas
 
 struct ModelTextRow {
   std::string frame;

@@ -11,9 +11,9 @@ namespace planka::sizing {
 inline constexpr int MaxLoadLines = 18;
 
 struct MotorLoad {
-  float step = 0;        // 1 to 18; loads of one step start together
-  float quantity = 0;    // 1 to 99 identical motors
-  float horsepower = 0;  // of one motor; on a "@" line the load in kW
+  float step = 0;           // 1 to 18; loads of one step start together
+  float quantity = 0;       // 1 to 99 identical motors
+  float horsepower = 0;     // of one motor; on a "@" line the load in kW
   std::string codeLetter;   // a letter of the code letter table, either case, or "@"
   std::string description;  // what the motor drives
   float runningKw = 0;      // of the whole line, set by computeLoadFigures

@@ -10,7 +10,7 @@ namespace planka::sizing {
 inline constexpr int MaxOptions = 20;
 
 namespace start_mode {
-inline constexpr float InSteps = 1;    // meets the requirements only with the loads started in steps
+inline constexpr float InSteps = 1;  // meets the requirements only with the loads started in steps
 inline constexpr float AllAtOnce = 2;  // meets them with every load starting at the same time
 }  // namespace start_mode
 

@@ -23,7 +23,7 @@ TEST(CodeLetters, MatchInEitherCaseAndSkipTheLettersThatAreNoCodes) {
 }
 
 TEST(SelectionTexts, VoltageAndPhaseSitAtCharacters1To7And17) {
-  const char* expectedKeys[] = {"", "120/2401", "120/2403", "120/2083",
+  const char* expectedKeys[] = {"",         "120/2401", "120/2403", "120/2083",
                                 "139/2403", "277/4803", "347/6003"};
   for (int choice = 1; choice <= 6; ++choice) {
     const std::string_view text = voltsPhaseText(choice);

@@ -62,10 +62,10 @@ TEST_F(LoadFigures, RunningKwAtAndBetweenTableRows) {
   // Unsorted on entry; the walk goes forward once over the sorted lines.
   compute({{1, 3, 10, "A"}, {1, 2, 5, "A"}, {1, 1, 0.5f, "A"}, {1, 4, 12, "A"}, {1, 1, 1, "A"}});
   EXPECT_EQ(line(1).horsepower, 0.5f);
-  EXPECT_EQ(line(1).runningKw, 0.5f);  // below row 1: between rows 0 and 1
-  EXPECT_EQ(line(2).runningKw, 1.0f);  // exactly row 1
-  EXPECT_EQ(line(3).runningKw, 9.2f);  // exactly row 2, times 2
-  EXPECT_EQ(line(4).runningKw, 24.0f); // exactly 10 hp, times 3
+  EXPECT_EQ(line(1).runningKw, 0.5f);   // below row 1: between rows 0 and 1
+  EXPECT_EQ(line(2).runningKw, 1.0f);   // exactly row 1
+  EXPECT_EQ(line(3).runningKw, 9.2f);   // exactly row 2, times 2
+  EXPECT_EQ(line(4).runningKw, 24.0f);  // exactly 10 hp, times 3
   EXPECT_FLOAT_EQ(line(5).runningKw, 4 * 9.6f);
 }
 

@@ -20,8 +20,8 @@ std::string remainingModels() {
 TEST(ModelTextFile, ReadsFiveHundredAndOneFieldsWhateverTheSeparators) {
   // Model 1 spread over two lines, with a quoted comma; everything after field 501 is not read,
   // however malformed.
-  const std::string file = "\"A1,x\",\"20XMKA\"\r\n  120/240 \r\n" + remainingModels() +
-                           "extra,\"unclosed\n\x01\x02";
+  const std::string file =
+      "\"A1,x\",\"20XMKA\"\r\n  120/240 \r\n" + remainingModels() + "extra,\"unclosed\n\x01\x02";
   const ModelText text = readModelText(file);
   EXPECT_EQ(text.row(1).frame, "A1,x");
   EXPECT_EQ(text.row(1).setModel, "20XMKA");

@@ -224,8 +224,7 @@ TEST_F(OptionSearch, ModelsThatWouldDivideByZeroAreNoOptions) {
   configuration.temperatureF = 577;  // 500 F above at 2 % per 10 F: nothing left of row 1
   addModels({{100, 100}});
   // Row 2 has no starting capability; row 3 is the first usable set.
-  addModels({{100, 0, "277/480", 3, 3, 1000, 0, 77}, {100, 100, "277/480", 3, 3, 1000, 0, 77}},
-            2);
+  addModels({{100, 0, "277/480", 3, 3, 1000, 0, 77}, {100, 100, "277/480", 3, 3, 1000, 0, 77}}, 2);
   const OptionList list = search();
   ASSERT_EQ(list.optionCount, 1);
   EXPECT_EQ(option(list, 1).modelRow, 3);
