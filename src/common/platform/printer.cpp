@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -54,32 +55,32 @@ int writeWithoutSigpipe(int fd, std::string_view bytes) {
   return err;
 }
 
-// A device or a file, written at its end.
+// A device or a file, written at its end. A write that fails loses the device: the next write
+// opens it again, so that a printer the user has switched back on takes the retried line.
 class PrinterDevice : public OutputSink {
  public:
-  explicit PrinterDevice(const std::string& path) : path_(path) {
-    // A missing file is created, but a missing device is not made up as a file in /dev. The
-    // open does not wait (a pipe with no reader is unavailable, not a hang); the writes do.
-    const bool isDevicePath = path.rfind("/dev/", 0) == 0;
-    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    fd_ = ::open(path.c_str(), isDevicePath ? flags : flags | O_CREAT, 0644);
-    if (fd_ < 0 || ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) != 0) {
-      const int err = errno;
-      if (fd_ >= 0) ::close(fd_);
-      fd_ = -1;
-      throw Failure(code::DeviceUnavailable, "printer " + path + ": " + std::strerror(err));
-    }
-  }
+  explicit PrinterDevice(const std::string& path) : path_(path) { open(); }
   ~PrinterDevice() override {
     if (fd_ >= 0) ::close(fd_);
   }
   void write(std::string_view bytes) override {
-    if (fd_ < 0) throw Failure(code::DeviceIoError, "printer " + path_ + " is closed");
+    if (closed_) throw Failure(code::BadFileNumber, "printer " + path_ + " is closed");
+    if (fd_ < 0) open();
+    // A regular file standing in for the printer takes back the part of a failed write, so that
+    // the retried line is not printed twice.
+    struct stat before {};
+    const bool regular = ::fstat(fd_, &before) == 0 && S_ISREG(before.st_mode);
     if (int err = writeWithoutSigpipe(fd_, bytes)) {
+      if (regular && ::ftruncate(fd_, before.st_size) != 0) {
+        // Nothing more can be done about it: the retry goes on after the broken part.
+      }
+      ::close(fd_);
+      fd_ = -1;
       throw Failure(code::DeviceIoError, "printer " + path_ + ": " + std::strerror(err));
     }
   }
   void close() override {
+    closed_ = true;
     if (fd_ < 0) return;
     const int result = ::close(fd_);
     const int err = errno;
@@ -90,17 +91,65 @@ class PrinterDevice : public OutputSink {
   }
 
  private:
+  void open() {
+    // A missing file is created, but a missing device is not made up as a file in /dev. The
+    // open does not wait (a pipe with no reader is unavailable, not a hang); the writes do.
+    const bool isDevicePath = path_.rfind("/dev/", 0) == 0;
+    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    fd_ = ::open(path_.c_str(), isDevicePath ? flags : flags | O_CREAT, 0644);
+    if (fd_ < 0 || ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) != 0) {
+      const int err = errno;
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = -1;
+      throw Failure(code::DeviceUnavailable, "printer " + path_ + ": " + std::strerror(err));
+    }
+  }
+
   std::string path_;
   int fd_ = -1;
+  bool closed_ = false;
 };
 
 // A print command started without a shell, reading the output on its standard input. Its own
 // output and messages go to /dev/null, so that they never land on the screen.
+//
+// A command that dies (the write finds the pipe broken) or ends with a failure has lost its job.
+// The next write or close starts the command afresh and hands it the whole job again, the lines
+// written so far and then the retried one, so that the user who has mended the printer gets the
+// complete document and not its tail.
 class PrintCommand : public OutputSink {
  public:
-  explicit PrintCommand(const std::string& commandLine) : commandLine_(commandLine) {
-    std::vector<std::string> words = splitOnBlanks(commandLine);
-    if (words.empty()) throw Failure(code::DeviceUnavailable, "no print command given");
+  explicit PrintCommand(const std::string& commandLine)
+      : commandLine_(commandLine), words_(splitOnBlanks(commandLine)) {
+    if (words_.empty()) throw Failure(code::DeviceUnavailable, "no print command given");
+    start();
+  }
+  ~PrintCommand() override {
+    if (fd_ >= 0) ::close(fd_);
+    waitForCommand();
+  }
+  void write(std::string_view bytes) override {
+    if (closed_) throw Failure(code::BadFileNumber, "print command " + commandLine_ + " is closed");
+    if (fd_ < 0) restart();
+    send(bytes);
+    job_.append(bytes);
+  }
+  void close() override {
+    if (closed_) return;
+    if (fd_ < 0) restart();
+    ::close(fd_);  // the command sees the end of its input
+    fd_ = -1;
+    const int status = waitForCommand();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      throw Failure(code::DeviceIoError, "print command " + commandLine_ + " failed");
+    }
+    closed_ = true;
+    job_.clear();
+  }
+
+ private:
+  void start() {
+    std::vector<std::string> words = words_;
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -133,34 +182,29 @@ class PrintCommand : public OutputSink {
       ::close(ends[1]);
       pid_ = -1;
       throw Failure(code::DeviceUnavailable,
-                    "print command " + words[0] + ": " + std::strerror(spawnError));
+                    "print command " + words_[0] + ": " + std::strerror(spawnError));
     }
     fd_ = ends[1];
   }
-  ~PrintCommand() override {
-    if (fd_ >= 0) ::close(fd_);
-    waitForCommand();
+
+  // A fresh command with everything the lost one had been given.
+  void restart() {
+    start();
+    send(job_);
   }
-  void write(std::string_view bytes) override {
-    if (fd_ < 0) throw Failure(code::DeviceIoError, "print command " + commandLine_ + " is closed");
+
+  // Writes to the running command; when it has gone away, its remains are cleared up so that
+  // the next attempt starts a new one.
+  void send(std::string_view bytes) {
     if (int err = writeWithoutSigpipe(fd_, bytes)) {
+      ::close(fd_);
+      fd_ = -1;
+      waitForCommand();
       throw Failure(code::DeviceIoError,
                     "print command " + commandLine_ + ": " + std::strerror(err));
     }
   }
-  void close() override {
-    if (fd_ >= 0) {
-      ::close(fd_);  // the command sees the end of its input
-      fd_ = -1;
-    }
-    if (pid_ < 0) return;
-    const int status = waitForCommand();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      throw Failure(code::DeviceIoError, "print command " + commandLine_ + " failed");
-    }
-  }
 
- private:
   // The command's wait status, once; a failed wait counts as a failure of the command.
   int waitForCommand() {
     if (pid_ < 0) return 0;
@@ -174,8 +218,11 @@ class PrintCommand : public OutputSink {
   }
 
   std::string commandLine_;
+  std::vector<std::string> words_;
+  std::string job_;  // everything written since the job began
   pid_t pid_ = -1;
   int fd_ = -1;
+  bool closed_ = false;
 };
 
 }  // namespace

@@ -6,10 +6,14 @@
 // on PATH) and its arguments. It reads the output on its standard input; its own output and
 // messages are discarded so that they cannot disturb the screen. A command that cannot be
 // started is Failure{68}; a command that has gone away makes the next write Failure{57} (never a
-// SIGPIPE); close() waits for it, and an exit other than 0 is Failure{57}.
+// SIGPIPE); close() waits for it, and an exit other than 0 is Failure{57}. After such a failure
+// the next write or close starts the command again and gives it the whole job once more, so a
+// retry after the user has mended the printer prints the complete document.
 // Any other setting is a device or file path opened for appending (a missing file is created,
 // but nothing is created under /dev/, and a named pipe without a reader is not waited for);
-// it cannot be opened: Failure{68}. An empty setting is Failure{68}.
+// it cannot be opened: Failure{68}. A failed write closes it and the next write opens it again
+// and goes on from the failed line (a regular file first loses the failed line's partial bytes).
+// An empty setting is Failure{68}. Writing after a successful close() is Failure{52}.
 
 #include <memory>
 #include <string>
