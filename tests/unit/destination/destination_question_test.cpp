@@ -209,6 +209,25 @@ TEST_F(DestinationQuestionTest, AnUnreachablePrinterIsTriedAgainAfterEveryKey) {
   EXPECT_EQ(console.screen().rowText(25), fullRow(""));
 }
 
+// A printer whose line broke (here a link to a device that refuses every write) comes back once
+// the user has put it right: the retry opens it afresh and the document goes out whole.
+TEST_F(DestinationQuestionTest, APrinterThatFailedIsOpenedAfreshForTheRetry) {
+  fs::create_symlink("/dev/full", "lpt1");
+  context.settings.printer = (directory.path() / "lpt1").string();
+  console.type("p\r");
+  watchRow25AtNextKey();
+  actionKey = console.keysLeft();
+  action = [] {
+    fs::remove("lpt1");
+    fs::create_symlink("spool", "lpt1");
+  };
+  console.type(" ");
+  EXPECT_EQ(send(), DestinationOutcome::Written);
+  EXPECT_EQ(watchedRow25, fullRow("Device I/O error :: Press a key to continue"));
+  EXPECT_EQ(console.beeps(), 1);
+  EXPECT_EQ(readFile("spool"), document);
+}
+
 // A printer that runs out of paper once, in the middle of a line.
 class PaperRunsOut : public OutputSink {
  public:
