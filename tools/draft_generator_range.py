@@ -114,18 +114,28 @@ def range_rows():
     return rows
 
 
-FRACTIONAL = [(0.01, 20), (0.0133, 22), (0.0167, 23), (0.02, 25), (0.025, 28), (0.0333, 32), (0.04, 35),
+# Motor sizes of the running kW table, with the typical full-load efficiency (percent) of each.
+# Fractional and sub-fractional motors (shaded-pole and split-phase up to permanent-split and
+# capacitor motors): low efficiencies that climb steeply with size.
+FRACTIONAL = [(0.01, 20), (0.0167, 23), (0.02, 25), (0.025, 28), (0.0333, 32), (0.04, 35),
               (0.05, 38), (0.0667, 42), (0.0833, 45), (0.1, 48), (0.125, 52), (0.1667, 56),
               (0.2, 58), (0.25, 62), (0.3333, 66), (0.5, 72), (0.75, 78)]
-INTEGRAL = [(1, 85.5), (1.5, 86.5), (2, 86.5), (3, 89.5), (5, 89.5), (7.5, 91.7), (10, 91.7),
+# Every standard integral size up to 300 hp, at the level of the premium efficiency tables.
+STANDARD = [(1, 85.5), (1.5, 86.5), (2, 86.5), (3, 89.5), (5, 89.5), (7.5, 91.7), (10, 91.7),
             (15, 92.4), (20, 93), (25, 93.6), (30, 93.6), (40, 94.1), (50, 94.5), (60, 95),
             (75, 95.4), (100, 95.4), (125, 95.4), (150, 95.8), (200, 96.2), (250, 96.2),
-            (300, 96.2), (350, 96.2), (400, 96.2), (450, 96.2), (500, 96.2)]
-LARGE = [600, 700, 800, 900, 1000, 1250, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000, 4500,
-         5000, 5500, 6000, 7000, 8000, 9000, 10000, 11000, 12000, 13000, 14000, 15000, 16000,
-         17000, 18000, 19000, 20000, 22500, 25000, 27500, 30000, 32500, 35000, 37500, 40000,
-         42500, 45000, 47500, 50000, 55000, 60000, 65000, 70000, 75000, 80000, 85000, 90000,
-         95000, 100000, 110000, 125000]
+            (300, 96.2)]
+# Sizes between the standard ones, so that the straight-line lookup between two rows stays close
+# to the efficiency curve over the whole range the motor entry accepts (up to 300 hp).
+INTERMEDIATE = ([1.25, 1.75, 2.25, 2.5, 2.75]
+                + [3.5, 4, 4.5, 5.5, 6, 6.5, 7, 8, 8.5, 9, 9.5]
+                + [12.5, 17.5, 22.5, 27.5]
+                + [35, 45, 55, 65, 70, 80, 85, 90, 95]
+                + [hp for hp in range(110, 300, 10) if hp not in (150, 200, 250)])
+# The standard large-motor sizes above 300 hp, up to what the largest sets of the range can run.
+LARGE = [(350, 96.2), (400, 96.2), (450, 96.2), (500, 96.2), (600, 96.5), (700, 96.5),
+         (800, 96.5), (900, 96.5), (1000, 96.5), (1250, 97), (1500, 97), (1750, 97), (2000, 97),
+         (2250, 97), (2500, 97), (3000, 97)]
 
 
 def significant(x, digits=4):
@@ -133,14 +143,23 @@ def significant(x, digits=4):
     return text(round(x, decimals)) if decimals <= 4 else f"{x:.{decimals}f}".rstrip("0")
 
 
+def intermediate_efficiency(hp):
+    """Efficiency of a size between two standard ones: straight line in log(hp), to 0.1 %."""
+    below = max((s for s in STANDARD if s[0] < hp), key=lambda s: s[0])
+    above = min((s for s in STANDARD if s[0] > hp), key=lambda s: s[0])
+    t = math.log(hp / below[0]) / math.log(above[0] / below[0])
+    return round(below[1] + t * (above[1] - below[1]), 1)
+
+
 def running_kw_rows():
+    sizes = FRACTIONAL + STANDARD + [(hp, intermediate_efficiency(hp)) for hp in INTERMEDIATE]
+    sizes += LARGE
+    sizes.sort()
     rows = [("0", "0")]
-    for hp, eff in FRACTIONAL + INTEGRAL:
-        rows.append((text(hp), significant(hp * 0.746 / (eff / 100))))
-    for hp in LARGE:
-        eff = 96.5 if hp <= 1000 else 97 if hp <= 5000 else 97.5
-        rows.append((text(hp), significant(hp * 0.746 / (eff / 100), 5)))
+    for hp, eff in sizes:
+        rows.append((text(hp), significant(hp * 0.746 / (eff / 100), 5 if hp >= 1000 else 4)))
     assert len(rows) == 100, len(rows)
+    assert all(float(a[0]) < float(b[0]) for a, b in zip(rows, rows[1:]))
     return rows
 
 

@@ -11,6 +11,7 @@
 
 #include "common/platform/files.h"
 #include "sizing/engine/builtin_tables.h"
+#include "sizing/engine/interpolate.h"
 #include "sizing/engine/load_figures.h"
 #include "sizing/engine/model_data_files.h"
 #include "sizing/engine/model_lookup.h"
@@ -131,17 +132,39 @@ TEST_F(ShippedRange, ShortCircuitExceptionSetsAreThereWithTheirCooling) {
   EXPECT_EQ(found.size(), 4u);
 }
 
-TEST_F(ShippedRange, RunningKwTableRisesThroughTheMotorSizes) {
+TEST_F(ShippedRange, RunningKwTableCoversTheMotorSizesDensely) {
   const RunningKwTable& t = data->runningKw;
   EXPECT_EQ(t.hp(0), 0);
   EXPECT_EQ(t.kwPerMotor(0), 0);
+  std::set<float> sizes;
   for (int r = 1; r < RunningKwRows; ++r) {
-    EXPECT_GT(t.hp(r), t.hp(r - 1)) << r;
-    // hp x 0.746 / efficiency, with an efficiency between 15 % and 98 %.
-    EXPECT_GT(t.kwPerMotor(r), t.hp(r) * 0.746f / 0.98f) << r;
-    EXPECT_LT(t.kwPerMotor(r), t.hp(r) * 0.746f / 0.15f) << r;
+    SCOPED_TRACE("row " + std::to_string(r) + ", " + std::to_string(t.hp(r)) + " hp");
+    EXPECT_GT(t.hp(r), t.hp(r - 1));
+    EXPECT_GT(t.kwPerMotor(r), t.kwPerMotor(r - 1));
+    // hp x 0.746 / efficiency, with an efficiency typical of the size.
+    const float efficiency = t.hp(r) * 0.746f / t.kwPerMotor(r);
+    if (t.hp(r) < 1) {
+      EXPECT_GT(efficiency, 0.15f);
+      EXPECT_LT(efficiency, 0.80f);
+    } else {
+      EXPECT_GT(efficiency, 0.85f);
+      EXPECT_LT(efficiency, 0.975f);
+    }
+    // The lookup gives each row's own value at either end of its interval.
+    EXPECT_EQ(interpolate(t.hp(r), t.hp(r - 1), t.kwPerMotor(r), t.kwPerMotor(r - 1), t.hp(r - 1)),
+              t.kwPerMotor(r - 1));
+    sizes.insert(t.hp(r));
   }
-  EXPECT_TRUE(std::any_of(&t.values()[100], &t.values()[200], [](float hp) { return hp >= 300; }));
+  for (float standard : {0.05f, 0.0833f, 0.125f, 0.1667f, 0.25f, 0.3333f, 0.5f, 0.75f, 1.0f,
+                         1.5f, 2.0f, 3.0f, 5.0f, 7.5f, 10.0f, 15.0f, 20.0f, 25.0f, 30.0f, 40.0f,
+                         50.0f, 60.0f, 75.0f, 100.0f, 125.0f, 150.0f, 200.0f, 250.0f, 300.0f}) {
+    EXPECT_EQ(sizes.count(standard), 1u) << standard << " hp is missing";
+  }
+  EXPECT_EQ(t.hp(1), 0.01f);  // the smallest motor the entry screen takes
+  // Most rows lie within the range the entry screen takes, and the table ends at a motor size
+  // that exists rather than running on to fill its rows.
+  EXPECT_GE(std::count_if(sizes.begin(), sizes.end(), [](float hp) { return hp <= 300; }), 80);
+  EXPECT_LE(t.hp(RunningKwRows - 1), 5000);
 }
 
 TEST_F(ShippedRange, SizingAPumpStationGivesTheSmallestAdequateDieselSet) {
