@@ -123,6 +123,25 @@ TEST_F(AccessorySelectionScreenTest, ExcludingShowsTheTextPlainWithoutAQuantity)
   EXPECT_FALSE(state.accessories[11].included);
 }
 
+// Showing another accessory first blanks rows 12 to 17: nothing of a longer text or of a
+// quantity line stays behind, and the cursor is hidden while the screen waits.
+TEST_F(AccessorySelectionScreenTest, MovingOnBlanksWhatThePreviousAccessoryShowed) {
+  press(scan::Down, 12);  // accessory 22, four lines
+  press(scan::Ins);
+  type("5\r");
+  press(scan::Down);  // accessory 23, three lines, not included
+  const std::size_t shown = nextKeyIndex();
+  snapshotAt(shown);
+  press(scan::End);
+  EXPECT_TRUE(run(0));
+  const Screen& next = snapshot(shown);
+  EXPECT_EQ(next.rowText(14), fullRow("     immediately after transfer."));
+  for (int r : {15, 16, 17}) EXPECT_EQ(next.rowText(r), fullRow("")) << "row " << r;
+  EXPECT_TRUE(runHasColours(next, 12, 1, 79, kNormal));
+  EXPECT_TRUE(runHasColours(next, 17, 1, 79, kNormal));
+  EXPECT_FALSE(next.cursorVisible());
+}
+
 TEST_F(AccessorySelectionScreenTest, QuantityZeroAndEndingKeysAreTakenAsTheyCome) {
   press(scan::Ins);
   type("0\r");  // no range check: 0 stands

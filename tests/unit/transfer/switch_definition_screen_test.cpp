@@ -219,6 +219,31 @@ TEST_F(SwitchDefinitionScreenTest, PgUpShowsTheCommittedSwitchAndDropsUncommitte
   }
 }
 
+// A committed page drawn again writes its current options with their own texts: the 225 A
+// option as "0220", the overlapping neutral option with its two extra lines.
+TEST_F(SwitchDefinitionScreenTest, ACommittedPageShowsItsOptionsAsTheTableWritesThem) {
+  type("1\r\r");
+  press(scan::Down, 3);  // POLES 4
+  type("\r");
+  press(scan::Down, 2);  // WIRES 3
+  type("\r\r");
+  press(scan::Down, 4);  // AMPERES 5
+  press(scan::PgDn);
+  press(scan::PgUp);  // quantity field of page 2
+  press(scan::PgUp);  // back to page 1
+  const std::size_t back = nextKeyIndex();
+  snapshotAt(back);
+  press(scan::End);
+  EXPECT_EQ(run().committedCount, 1);
+  const Screen& page = snapshot(back);
+  EXPECT_EQ(page.rowText(10).substr(63, 16), "0220 -  225 AMPS");
+  EXPECT_TRUE(runHasColours(page, 10, 64, 16, kReversed));
+  EXPECT_TRUE(runHasColours(page, 9, 15, 13, kReversed));
+  EXPECT_TRUE(runHasColours(page, 10, 19, 9, kReversed));
+  EXPECT_TRUE(runHasColours(page, 11, 21, 7, kReversed));
+  EXPECT_EQ(page.rowText(15).substr(28, 13), "T-460541-0220");
+}
+
 TEST_F(SwitchDefinitionScreenTest, AtMostFourteenSwitchesAreCommitted) {
   for (int i = 0; i < 14; ++i) commitWithQuantity('1');
   commitWithQuantity('2');  // page 15: PgDn only beeps

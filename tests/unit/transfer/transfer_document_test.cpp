@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "menu/transfer/document_wording.h"
 #include "transfer/transfer_test_support.h"
 
 namespace planka::transfer {
@@ -179,6 +180,21 @@ TEST(TransferDocument, SectionsThatReachTheFootOfAPageStartANewOne) {
   expectPaged(full, 5);
   EXPECT_NE(full.find("\r\n    0   Load shedding contacts"), std::string::npos);
   EXPECT_NE(full.find("\r\n        0.6-60 seconds prior to transfer"), std::string::npos);
+}
+
+// The two empty lines before the site tests count as one step: from line 58 they reach line 59
+// before the page ends, and the site tests open the next page at line 4.
+TEST(TransferDocument, TheEmptyLinesBeforeTheSiteTestsAreCountedTogether) {
+  AccessoryChoices accessories = standardAccessoriesWithQuantity(0);
+  // 2 + 5 + 4 lines of optional accessories bring the execution section to line 52.
+  for (int a : {10, 22, 23}) accessories[a] = {true, " 1"};
+  const auto pages = splitPages(buildTransferSwitchDocument({}, accessories)).pages;
+  ASSERT_EQ(pages.size(), 4u);
+  EXPECT_EQ(pages[2][52], "    EXECUTION:");
+  EXPECT_EQ(pages[2][54], wording::installation()[0]);
+  EXPECT_EQ(pages[2][56], wording::installation()[2]);
+  EXPECT_EQ(pages[2][57], "");
+  EXPECT_EQ(pages[3][3], wording::siteTests()[0]);
 }
 
 }  // namespace
