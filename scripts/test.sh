@@ -7,7 +7,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 jobs=$(nproc)
 
-"$top/scripts/ensure-deps.sh" clang libclang-rt-14-dev libbenchmark-dev
+# clang and its runtime (libclang-rt-dev: the fuzzer and sanitizer libraries of the release's
+# clang, libclang-rt-14-dev on Debian 12) for the fuzz targets; Google Benchmark for the benchmark.
+"$top/scripts/ensure-deps.sh" clang libclang-rt-dev libbenchmark-dev
 
 echo "== build and unit tests"
 cmake -S . -B build -G Ninja >/dev/null
@@ -21,7 +23,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== end-to-end tests in tmux"
-PLANKA_BIN="$top/build/bin" PLANKA_DATA="$top/build/data" python3 tests/e2e/run_all.py
+PLANKA_REQUIRE_E2E=1 PLANKA_BIN="$top/build/bin" PLANKA_DATA="$top/build/data" \
+  python3 tests/e2e/run_all.py
 
 if [ -x tests/fuzz/run.sh ]; then
   echo "== fuzz targets"

@@ -20,18 +20,20 @@ A session's methods:
     press(*names)      keys by tmux name, one key each: "F1".."F10", "S-F1" (Shift+F1), "M-p"
                        (Alt+P), "Escape", "Up", "Down", "Left", "Right", "Home", "End", "PPage",
                        "NPage", "IC" (Ins), "DC" (Del), "Enter", "BSpace", or a single character
+    press_together(*names)  the keys in one write to the terminal (one burst of input)
     type(text)         literal text, every character one key (nothing in it is a key name)
+    wait_input_read()  until the program has read every byte sent to its terminal
     screen()           the 25 rows as a list of 80-character strings
     row(n)             row n (1-based) as an 80-character string
     text()             the 25 rows joined with newlines
     cells(n)           row n as a list of Cell(ch, fg, bg, bold, blink, reverse); fg and bg are
                        PC colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
                        6 brown, 7 white, 8-15 bright), None where the terminal default shows
-    wait_for(text, row=None, timeout=5)     until text is on the screen (on row n if given);
+    wait_for(text, row=None, timeout=10)     until text is on the screen (on row n if given);
                        returns the screen; fails with the screen in the message
-    wait_gone(text, row=None, timeout=5)    until text is no longer on the screen
-    wait_until(predicate, what, timeout=5)  until predicate(session) is true
-    wait_exit(timeout=5) -> exit status (128 + signal number when a signal ended it)
+    wait_gone(text, row=None, timeout=10)    until text is no longer on the screen
+    wait_until(predicate, what, timeout=10)  until predicate(session) is true
+    wait_exit(timeout=10) -> exit status (128 + signal number when a signal ended it)
     alive()            whether the program still runs
     resize(columns, rows)
     record_output(path) / stop_recording()  append every byte the program writes to a file
@@ -43,16 +45,22 @@ HOME from outside, and every PLANKA_*, ASAN_*, UBSAN_* and LSAN_* variable passe
 adds or overrides variables. Each session has its own tmux server (its own socket), so sessions
 never see each other or the user's tmux.
 
+Every wait polls every 50 ms and returns as soon as it is satisfied; the default timeout is 10 s
+(PLANKA_E2E_TIMEOUT overrides it). Nothing waits a fixed time.
+
 Environment: PLANKA_BIN is the build's bin directory (default build/bin under the repository),
 PLANKA_DATA the directory of the shipped data files (default build/data).
 """
 
+import fcntl
 import os
 import re
 import shlex
 import shutil
+import struct
 import subprocess
 import tempfile
+import termios
 import time
 import unittest
 import uuid
@@ -61,6 +69,10 @@ from collections import namedtuple
 ROWS = 25
 COLUMNS = 80
 POLL_SECONDS = 0.05
+# Generous, for a slow machine busy with builds: a wait that succeeds returns at its first look
+# after the screen is right, so only a failing test ever waits this long.
+WAIT_SECONDS = float(os.environ.get("PLANKA_E2E_TIMEOUT", "10"))
+TMUX_SECONDS = 30
 _REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 Cell = namedtuple("Cell", "ch fg bg bold blink reverse")
@@ -157,6 +169,24 @@ class TerminalSession:
             self._tmux("send-keys", "-t", "main", name)
         return self
 
+    def press_together(self, *names):
+        """Several keys in one write to the terminal, as a fast typist or a key repeat sends them."""
+        self._tmux("send-keys", "-t", "main", *names)
+        return self
+
+    def wait_input_read(self, timeout=WAIT_SECONDS):
+        """Until the program has read everything sent to its terminal so far."""
+        tty = self._pane("#{pane_tty}").strip()
+        fd = os.open(tty, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+        try:
+            def drained(_):
+                waiting = fcntl.ioctl(fd, termios.FIONREAD, b"\0\0\0\0")
+                return struct.unpack("i", waiting)[0] == 0
+            self.wait_until(drained, "the program to read its input", timeout)
+        finally:
+            os.close(fd)
+        return self
+
     def type(self, text):
         if text:
             self._tmux("send-keys", "-t", "main", "-l", text)
@@ -198,7 +228,7 @@ class TerminalSession:
 
     # --- waiting --------------------------------------------------------------------------
 
-    def wait_until(self, predicate, what, timeout=5.0):
+    def wait_until(self, predicate, what, timeout=WAIT_SECONDS):
         deadline = time.monotonic() + timeout
         while True:
             if predicate(self):
@@ -208,12 +238,12 @@ class TerminalSession:
                                      % (timeout, what, self._framed()))
             time.sleep(POLL_SECONDS)
 
-    def wait_for(self, text, row=None, timeout=5.0):
+    def wait_for(self, text, row=None, timeout=WAIT_SECONDS):
         where = "on row %d" % row if row else "on the screen"
         return self.wait_until(lambda s: text in (s.row(row) if row else s.text()),
                                "%r %s" % (text, where), timeout)
 
-    def wait_gone(self, text, row=None, timeout=5.0):
+    def wait_gone(self, text, row=None, timeout=WAIT_SECONDS):
         where = "from row %d" % row if row else "from the screen"
         return self.wait_until(lambda s: text not in (s.row(row) if row else s.text()),
                                "%r to go %s" % (text, where), timeout)
@@ -221,7 +251,7 @@ class TerminalSession:
     def alive(self):
         return not os.path.exists(self._status_file)
 
-    def wait_exit(self, timeout=5.0):
+    def wait_exit(self, timeout=WAIT_SECONDS):
         """Waits for the program to end; its exit status, or 128 + signal."""
         if self._exit is None:
             def ended(session):
@@ -238,7 +268,7 @@ class TerminalSession:
             self.wait_until(ended, "the program to end", timeout)
         return self._exit
 
-    def pid(self, timeout=5.0):
+    def pid(self, timeout=WAIT_SECONDS):
         """The process id of the program (the same across a hand-over by exec)."""
         shell = int(self._pane("#{pane_pid}").strip())
         deadline = time.monotonic() + timeout
@@ -291,7 +321,7 @@ class TerminalSession:
     def _tmux(self, *args):
         result = subprocess.run(["tmux", "-L", self._socket, "-f", self._config] + list(args),
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                                timeout=10)
+                                timeout=TMUX_SECONDS)
         if result.returncode != 0:
             raise RuntimeError("tmux %s failed: %s" % (" ".join(args), result.stderr.strip()))
         return result.stdout

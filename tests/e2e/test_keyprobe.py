@@ -59,8 +59,7 @@ class KeyProbeTest(TerminalTestCase):
     def test_keys_sent_together_stay_apart(self):
         probe = self.start()
         # One write to the terminal: Esc, then a cursor key, then Alt+P, then text.
-        probe.press("Escape", "Up", "M-p")
-        probe.type("x")
+        probe.press_together("Escape", "Up", "M-p", "x")
         probe.wait_for(probe_line("CHR", 120, 4), row=3)
 
     def test_code_page_437_characters_and_colours(self):
@@ -94,7 +93,7 @@ class KeyProbeTest(TerminalTestCase):
         probe.resize(70, 20)
         probe.wait_for("enlarge the window to 80 x 25", row=1)
         probe.press("F1")
-        time.sleep(0.3)
+        probe.wait_input_read()  # taken, and dropped, while the window is small
         probe.resize(80, 25)
         probe.wait_for("KEY PROBE", row=1)
         self.assertEqual(probe.row(5).rstrip(), "CP437: φ ° ↑↓→← ◄─┘ ≥ ┌─┐")
@@ -119,10 +118,12 @@ class KeyProbeTest(TerminalTestCase):
 
     def test_idle_program_uses_no_cpu(self):
         probe = self.start()
-        time.sleep(0.3)
-        before = _cpu_ticks(probe.pid())
-        time.sleep(1.5)
-        self.assertEqual(_cpu_ticks(probe.pid()), before)
+        pid = probe.pid()
+        # Asleep in its wait for a key: a program that polls in a loop never gets there.
+        probe.wait_until(lambda _: _process_state(pid) == "S", "the probe to wait asleep")
+        before = _cpu_ticks(pid)
+        time.sleep(1.5)  # the span measured, not a wait for something to happen
+        self.assertEqual(_cpu_ticks(pid), before)
 
     def test_unknown_terminal_type_is_reported(self):
         probe = self.launch([KEYPROBE], env={"TERM": "no-such-terminal"})
@@ -133,6 +134,11 @@ class KeyProbeTest(TerminalTestCase):
                                 text=True, timeout=10)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stderr, "keyprobe: standard input is not a terminal\n")
+
+
+def _process_state(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
 
 
 def _cpu_ticks(pid):

@@ -64,7 +64,7 @@ void Screen::put(std::uint8_t ch) {
   c = blankCell();
   c.ch = ch;
   ++column_;
-  // The cursor rests on column 80 after the last cell of a row until the next character, so that
+  // After the last cell of a row the cursor stands at column 81 until the next character, so that
   // a full row of 80 characters on row 25 scrolls only when more text follows.
 }
 

@@ -31,10 +31,14 @@ class Screen {
   void setColours(int foreground, int background);
   void locate(int row, int column);
   void locate(int row, int column, bool cursorVisible);
-  void setCursorVisible(bool visible) { cursorVisible_ = visible; }
+  void setCursorVisible(bool visible) {
+    if (visible != cursorVisible_) ++revision_;
+    cursorVisible_ = visible;
+  }
   // Code page 437 bytes into consecutive cells from the cursor. A line end ('\n', or "\r\n")
   // moves to column 1 of the next row; on row 25 it scrolls the grid up one row. A character
-  // written past column 80 continues on the next row.
+  // written past column 80 continues on the next row: after the 80th cell of a row the cursor
+  // stands at column 81 until the next character (so a full row 25 does not scroll by itself).
   void write(std::string_view text);
   void newLine();
 

@@ -64,6 +64,36 @@ TEST(Screen, SeventyNineBlanksOnRowTwentyFiveDoNotScroll) {
   EXPECT_EQ(s.cursorColumn(), 80);
 }
 
+// What a field reads back from its cells is exactly what was written there, code page 437
+// characters above 127 included (the phase sign, the degree sign, the arrows).
+TEST(Screen, EveryCharacterReadsBackFromItsCell) {
+  Screen s;
+  std::string written;
+  for (int code = 1; code < 256; ++code) {
+    if (code != '\r' && code != '\n') written.push_back(static_cast<char>(code));
+  }
+  s.locate(2, 1);
+  s.write(written);
+  std::string readBack;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    readBack.push_back(static_cast<char>(s.charAt(2 + static_cast<int>(i) / 80, 1 + static_cast<int>(i) % 80)));
+  }
+  EXPECT_EQ(readBack, written);
+}
+
+// Consoles skip a redraw when nothing changed; showing or hiding the cursor is a change.
+TEST(Screen, ShowingOrHidingTheCursorIsAChangeToShow) {
+  Screen s;
+  const auto before = s.revision();
+  s.setCursorVisible(false);
+  EXPECT_NE(s.revision(), before);
+  const auto hidden = s.revision();
+  s.setCursorVisible(false);
+  EXPECT_EQ(s.revision(), hidden);
+  s.setCursorVisible(true);
+  EXPECT_NE(s.revision(), hidden);
+}
+
 TEST(Screen, PositionsOutsideTheGridAreClipped) {
   Screen s;
   s.locate(0, 0);
