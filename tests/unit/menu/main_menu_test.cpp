@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "menu/menu_test_support.h"
 #include "menu/title_screen.h"
 
@@ -55,6 +58,36 @@ TEST_F(MainMenuTest, NewColoursFromTheSetupScreenShowAtOnceAndReachTheFile) {
   EXPECT_EQ(coloursAt(console.screen(), 1, 54), (CellColours{14, 0}));
   EXPECT_EQ(coloursAt(console.screen(), 21, 2), (CellColours{4, 0}));
   EXPECT_EQ(row(21), fullRow(" [F1]-> SIZE GENERATOR                          [F3]-> MODIFY SETUP FILE"));
+}
+
+// Each way out of the transfer switch specification without a document.
+struct AbortCase {
+  const char* name;
+  std::vector<Key> keys;  // after [F2]
+};
+
+TEST_F(MainMenuTest, AbortedTransferSwitchSpecificationRedrawsTheTitleScreenAsAtStartUp) {
+  const Key enter = Key::character(ch::Enter);
+  const Key esc = Key::character(ch::Esc);
+  const Key end = Key::extendedKey(scan::End);
+  const AbortCase cases[] = {
+      {"Esc on the definition screen", {Key::character('1'), enter, esc}},
+      {"Esc on the accessory screen", {end, esc}},
+      {"A at the destination question", {end, end, Key::character('a'), enter}},
+  };
+  testing::MenuFixture fresh;
+  drawTitleScreen(fresh.context);
+  for (const AbortCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    console = ScriptedConsole();
+    console.pressExtended(scan::F2);
+    for (const Key& key : c.keys) console.press(key);
+    console.pressExtended(scan::End);
+    run();
+    EXPECT_EQ(console.keysLeft(), 0u);
+    EXPECT_TRUE(testing::sameCells(console.screen(), fresh.console.screen())) << console.dump();
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+  }
 }
 
 TEST_F(MainMenuTest, SizingWithTheProgramMissingAsksForTheDisketteAndTriesAgain) {

@@ -84,6 +84,7 @@ TEST_F(SetupScreenTest, ColourSamplesShowEachSetInItsOwnColours) {
   EXPECT_TRUE(runHasColours(s, 14, 27, 6, {4, 0}));
   EXPECT_TRUE(runHasColours(s, 16, 27, 11, {14, 0}));
   EXPECT_TRUE(runHasColours(s, 18, 27, 8, {0, 4}));
+  EXPECT_TRUE(runHasColours(s, 14, 47, 6, {6, 0}));
   EXPECT_TRUE(runHasColours(s, 16, 47, 11, {3, 0}));
   EXPECT_TRUE(runHasColours(s, 18, 47, 8, {0, 6}));
   // The fourth set on its cyan block, rows 14 to 18 from column 67.

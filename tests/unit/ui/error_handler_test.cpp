@@ -61,6 +61,7 @@ TEST_F(ErrorHandlerTest, EachKeyedMessageBeepsWaitsForAKeyAndRetries) {
     SCOPED_TRACE(c.code);
     console = ScriptedConsole();
     console.screen().clear();
+    console.screen().setColours(3, 4);  // the colours of the step that failed
     console.pressCharacter('x');
     std::string shown;
     console.onKey([&](std::size_t) { shown = row(25); });
@@ -73,6 +74,9 @@ TEST_F(ErrorHandlerTest, EachKeyedMessageBeepsWaitsForAKeyAndRetries) {
     EXPECT_EQ(console.beeps(), 1);
     EXPECT_EQ(console.keysRead(), 1u);
     EXPECT_EQ(row(25), c.rowBlankedAfter ? kBlankMessageRow : fullRow(c.message));
+    // The colours in force before the failure are not restored.
+    EXPECT_EQ(console.screen().foreground(), 14);
+    EXPECT_EQ(console.screen().background(), 5);
   }
 }
 
@@ -213,34 +217,56 @@ TEST_F(ErrorHandlerTest, OutOfMemoryInAStepEndsTheProgram) {
   EXPECT_EQ(row(25), fullRow("Out of string space"));
 }
 
-// Where a file-group failure resumes, by program, location and code.
-struct ResumeCase {
+// Where a file-group failure goes, by program, location and code: every row of the three
+// location tables. A diskette row shows the diskette message and waits for a second key; a
+// resume row leaves the first message on row 25 and unwinds to its place.
+std::string fileGroupMessage(int errorCode) {
+  switch (errorCode) {
+    case code::FileNotFound: return "File not found :: Press a key to continue";
+    case code::DiskFull: return "Disk full :: Press a key to continue";
+    default: return "Bad file name :: Press a key to continue";
+  }
+}
+
+struct LocationCase {
   const ProgramIdentity& (*identity)();
   int location;
   int errorCode;
-  int keysAwaited;  // the first message, and the diskette message where the row has one
-  int place;        // 0: retried instead
+  int place;  // 0: the diskette message, then the step is retried
 };
 
-TEST_F(ErrorHandlerTest, FileGroupFollowsTheLocationTables) {
-  const ResumeCase cases[] = {
-      {planka01Identity, 144, code::FileNotFound, 2, 0},
-      {planka01Identity, 406, code::DiskFull, 1, 406},
-      {planka01Identity, 618, code::BadFileName, 1, 618},
-      {planka02Identity, 18, code::FileNotFound, 2, 0},
-      {planka02Identity, 727, code::DiskFull, 1, 608},
-      {planka02Identity, 748, code::BadFileNumber, 1, 748},
-      {planka02Identity, 810, code::FileNotFound, 2, 0},
-      {planka03Identity, 20, code::BadFileName, 1, location::GenspecFileNameQuestion},
-      {planka03Identity, 20, code::BadFileNumber, 1, location::GenspecFileNameQuestion},
-      {planka03Identity, 20, code::DiskFull, 1, location::GenspecOpenOutput},
-      {planka03Identity, 400, code::FileNotFound, 2, 0},
+TEST_F(ErrorHandlerTest, FileGroupFollowsEveryRowOfTheLocationTables) {
+  const LocationCase cases[] = {
+      {planka01Identity, 6, code::FileNotFound, 0},
+      {planka01Identity, 144, code::FileNotFound, 0},
+      {planka01Identity, 406, code::DiskFull, 406},
+      {planka01Identity, 618, code::BadFileName, 618},
+      {planka02Identity, 18, code::FileNotFound, 0},
+      {planka02Identity, 30, code::FileNotFound, 0},
+      {planka02Identity, 35, code::FileNotFound, 0},
+      {planka02Identity, 44, code::BadFileNumber, 0},
+      {planka02Identity, 46, code::FileNotFound, 0},
+      {planka02Identity, 504, code::DiskFull, 504},
+      {planka02Identity, 608, code::BadFileName, 608},
+      {planka02Identity, 727, code::DiskFull, 608},  // abandons the save as 608 does
+      {planka02Identity, 615, code::FileNotFound, 615},
+      {planka02Identity, 748, code::BadFileNumber, 748},
+      {planka02Identity, 619, code::FileNotFound, 619},
+      {planka02Identity, 645, code::FileNotFound, 645},
+      {planka02Identity, location::SizingHandOverGenspec, code::FileNotFound, 0},
+      {planka03Identity, 6, code::FileNotFound, 0},
+      {planka03Identity, 20, code::BadFileName, location::GenspecFileNameQuestion},
+      {planka03Identity, 20, code::BadFileNumber, location::GenspecFileNameQuestion},
+      {planka03Identity, 20, code::DiskFull, location::GenspecOpenOutput},
+      {planka03Identity, 20, code::FileNotFound, location::GenspecOpenOutput},
+      {planka03Identity, 400, code::FileNotFound, 0},
   };
-  for (const ResumeCase& c : cases) {
+  for (const LocationCase& c : cases) {
     SCOPED_TRACE(c.identity().name + " at " + std::to_string(c.location) + " code " +
                  std::to_string(c.errorCode));
     console = ScriptedConsole();
-    for (int i = 0; i < c.keysAwaited; ++i) console.pressCharacter(' ');
+    const int keys = c.place == 0 ? 2 : 1;
+    for (int i = 0; i < keys; ++i) console.pressCharacter(' ');
     ErrorHandler handler = makeHandler(c.identity());
     handler.record(c.location);
     if (c.place == 0) {
@@ -253,9 +279,18 @@ TEST_F(ErrorHandlerTest, FileGroupFollowsTheLocationTables) {
       } catch (const ResumeAt& resume) {
         EXPECT_EQ(resume.place, c.place);
       }
+      EXPECT_EQ(row(25), fullRow(fileGroupMessage(c.errorCode)));  // the first message stays
     }
     EXPECT_EQ(console.keysLeft(), 0u);
+    EXPECT_EQ(console.beeps(), 1);
   }
+}
+
+// No location beyond those listed has a row of its own: any other location is retried.
+TEST_F(ErrorHandlerTest, LocationTablesHoldNoOtherRows) {
+  EXPECT_EQ(planka01Identity().locations.size(), 4u);
+  EXPECT_EQ(planka02Identity().locations.size(), 13u);
+  EXPECT_EQ(planka03Identity().locations.size(), 3u);
 }
 
 TEST_F(ErrorHandlerTest, LocationStaysUntilTheNextRecord) {

@@ -119,12 +119,17 @@ TEST_F(FieldEntryTest, NumericFieldRefusesLettersSignsAndControlCharactersWithAB
 
 TEST_F(FieldEntryTest, TextFieldReturnsTheWholeWidthWithTrailingBlanks) {
   textField(6);
+  selectRole(console.screen(), colours, Role::Highlighted);  // whatever the caller left selected
   field.value = 3;
   console.type("Ab-1").pressCharacter(ch::Enter);
   enter();
   EXPECT_EQ(field.text, "Ab-1  ");
   EXPECT_EQ(field.value, 3.0f);  // text entries leave the value alone
   EXPECT_EQ(console.beeps(), 0);
+  // Typed in the colours of the field being typed; nothing is written back after a text entry.
+  EXPECT_TRUE(testing::runHasColours(console.screen(), kRow, kColumn, 4, {3, 4}));
+  EXPECT_EQ(console.screen().cursorRow(), kRow);
+  EXPECT_EQ(console.screen().cursorColumn(), kColumn + 4);
 }
 
 TEST_F(FieldEntryTest, TextFieldRefusesControlCharactersOnly) {
