@@ -70,6 +70,9 @@ TEST(Interpolate, EndsAreExactAndTheMiddleIsOnTheLine) {
   EXPECT_EQ(interpolate(5, 1, 4.6f, 1.0f, 1), 1.0f);
   EXPECT_EQ(interpolate(5, 1, 4.6f, 1.0f, 3), 2.8f);
   EXPECT_EQ(interpolate(10, 0, 20, 0, 2.5f), 5.0f);
+  // y2 - (x2 - x) x (y2 - y1) / (x2 - x1) in that order; y1 + (x - x1) x (y2 - y1) / (x2 - x1)
+  // gives 6.61356783, one bit lower.
+  EXPECT_EQ(interpolate(10, 7.5f, 8.135f, 6.101f, 8.13f), 0x1.a744b4p+1f * 2);
   EXPECT_EQ(interpolate(3, 3, 7, 1, 3), 7.0f);  // no division by zero for a repeated point
 }
 

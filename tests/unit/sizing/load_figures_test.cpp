@@ -84,19 +84,26 @@ TEST_F(LoadFigures, CodeLettersMatchInEitherCaseAndAnUnknownOneStartsWithNothing
 }
 
 TEST_F(LoadFigures, StartingKvaProductIsFormedInDoublePrecision) {
-  // 1 x 5.95 x 3: the double product gives the float nearest 17.85; a single-precision
-  // product would carry the error of 5.95f and give 17.8499985.
-  compute({{1, 3, 1, "G"}});
-  EXPECT_EQ(line(1).startingKva, 17.85f);
+  // horsepower x kVA per hp x quantity in double, stored once as single precision. Any product
+  // formed in single precision on the way (kVA per hp as a float, or horsepower x quantity
+  // first) carries a rounding error that shows in the stored figure.
+  compute({{1, 3, 1, "G"}, {1, 3, 0.33f, "B"}});
+  EXPECT_EQ(line(1).startingKva, 0x1.a88314p+1f);  // 3.31650019; in single precision 3.31649995
+  EXPECT_EQ(line(2).startingKva, 17.85f);          // in single precision 17.8499985
 }
 
 TEST_F(LoadFigures, SortsByStepAndWithinAStepByHorsepowerMovingWholeLines) {
-  compute({{2, 1, 10, "B", "fan"}, {1, 1, 20, "C", "pump"}, {2, 1, 5, "D", "compressor"}});
+  compute({{2, 1, 10, "B", "fan"}, {1, 3, 20, "C", "pump"}, {2, 2, 5, "D", "compressor"}});
   EXPECT_EQ(line(1).step, 1);
+  EXPECT_EQ(line(1).quantity, 3);
   EXPECT_EQ(line(1).description, "pump");
+  EXPECT_EQ(line(1).runningKw, 3 * 16.0f);
+  EXPECT_EQ(line(1).startingKva, static_cast<float>(20 * 3.77 * 3));
   EXPECT_EQ(line(2).horsepower, 5);
+  EXPECT_EQ(line(2).quantity, 2);
   EXPECT_EQ(line(2).codeLetter, "D");
   EXPECT_EQ(line(2).description, "compressor");
+  EXPECT_EQ(line(2).runningKw, 2 * 4.6f);
   EXPECT_EQ(line(3).description, "fan");
   EXPECT_EQ(line(3).runningKw, 8.0f);  // the running kW moved with its line
 }

@@ -149,6 +149,51 @@ TEST_F(OptionSearch, TemperatureAndAltitudeDeratingCombine) {
   EXPECT_EQ(option(search(), 1).deratedKw, (1 - temperatureDerate - altitudeDerate) * 200);
 }
 
+// Each expected figure is what the stated expression gives in single precision, and differs in
+// its last bit from what a reordered or double-precision expression gives (noted beside it).
+TEST_F(OptionSearch, DeratingFollowsItsExpressionsToTheLastBit) {
+  const struct {
+    float altitudeFt, altitudeRate, temperatureF, temperatureRate, temperatureThreshold, deratedKw;
+  } cases[] = {
+      {1200, 3.5f, 0, 2, 77, 0x1.8d3332p+6f},   // 99.2999954; rate x 0.00001 first: 99.3000031
+      {1116, 3.5f, 0, 2, 77, 0x1.8e6042p+6f},   // 99.5940018; / 100000: 99.5939941
+      {1001, 2.5f, 0, 2, 77, 0x1.8ffd72p+6f},   // 99.9975052; kW - kW x derate, double: 99.9974976
+      {0, 3, 106, 2, 77, 0x1.78cccep+6f},       // 94.2000046; rate / 1000 first, double: 94.1999969
+      {3700, 3, 96, 1.8f, 85, 0x1.67ae14p+6f},  // 89.9199982; 1 - (td + ad): 89.9200058
+  };
+  totals = {0, 0, 0};
+  for (const auto& c : cases) {
+    table = ModelTable{};
+    addModels({{100, 100, "277/480", 3, c.altitudeRate, 1000, c.temperatureRate,
+                c.temperatureThreshold}});
+    configuration.altitudeFt = c.altitudeFt;
+    configuration.temperatureF = c.temperatureF;
+    const OptionList list = search();
+    ASSERT_EQ(list.optionCount, 1);
+    EXPECT_EQ(option(list, 1).deratedKw, c.deratedKw) << c.altitudeFt << " ft, " << c.temperatureF;
+  }
+}
+
+TEST_F(OptionSearch, CapabilityPercentUsedAndDipFollowTheirExpressions) {
+  configuration.voltageDip = 1;  // 10 %
+  totals = {1, 0, 0};
+  addModels({{27.5f, 11}});
+  OptionList list = search();
+  ASSERT_EQ(list.optionCount, 1);
+  EXPECT_EQ(option(list, 1).maxStartingKva, 0x1.924924p+1f);  // 2 x 11 / 7; 2 / 7 x 11 is 1 ulp up
+  EXPECT_EQ(option(list, 1).percentUsed, 0x1.d1745ep+1f);     // 1 x 100 / 27.5; 1 / 27.5 x 100 is 1 ulp down
+
+  // The quotient of the two kVA figures is single precision; only its product with the dip
+  // percent is formed in double precision: 0.01f x 10, not the 0.1 of a double quotient.
+  table = ModelTable{};
+  totals = {1, 1, 1};
+  addModels({{100, 350}});
+  list = search();
+  ASSERT_EQ(list.optionCount, 1);
+  EXPECT_EQ(option(list, 1).maxStartingKva, 100);
+  EXPECT_EQ(option(list, 1).actualDipPercent, 0x1.999998p-4f);
+}
+
 TEST_F(OptionSearch, DeratedRatingBelowTheLoadPassesTheRowOver) {
   totals = {95, 10, 10};
   configuration.temperatureF = 127;  // 50 F above: 10 % off 100 kW leaves 90
