@@ -49,6 +49,7 @@ TEST_F(AccessorySelectionScreenTest, ListsFourteenSwitchesInFourColumns) {
   for (int r = 19; r <= 24; ++r) {
     EXPECT_TRUE(runHasColours(screen(), r, 18, 46, kReversed)) << "row " << r;
     EXPECT_EQ(coloursAt(screen(), r, 17), kNormal) << "row " << r;
+    EXPECT_EQ(coloursAt(screen(), r, 64), kNormal) << "row " << r;
   }
   // Thirteen switches of quantity 1 and one of 7.
   for (int a = 1; a <= 9; ++a) EXPECT_EQ(quantityOf(a), " 20");

@@ -87,8 +87,11 @@ TEST_F(SwitchDefinitionScreenTest, DrawsAFreshPage) {
   EXPECT_TRUE(runHasColours(screen(), 15, 29, 13, kHighlighted));
   EXPECT_TRUE(runHasColours(screen(), 17, 23, 22, (CellColours{14 + 16, 1})));
   EXPECT_TRUE(runHasColours(screen(), 17, 45, 2, kReversed));
-  EXPECT_TRUE(runHasColours(screen(), 19, 1, 58, kReversed));
-  EXPECT_TRUE(runHasColours(screen(), 24, 1, 58, kReversed));
+  // Every legend line is 58 columns of REVERSED, its trailing blanks included.
+  for (int r = 19; r <= 24; ++r) {
+    EXPECT_TRUE(runHasColours(screen(), r, 1, 58, kReversed)) << "row " << r;
+    EXPECT_NE(coloursAt(screen(), r, 59), kReversed) << "row " << r;
+  }
 }
 
 TEST_F(SwitchDefinitionScreenTest, PgDnAtOnceCommitsTheFirstOptions) {
