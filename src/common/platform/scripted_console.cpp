@@ -28,8 +28,6 @@ Key ScriptedConsole::waitKey() { return take(); }
 // Polling is how the programs wait for a key, so a poll with nothing left is a test fault too.
 std::optional<Key> ScriptedConsole::pollKey() { return take(); }
 
-void ScriptedConsole::discardTypeAhead() {}
-
 std::string ScriptedConsole::dump() const {
   std::string out;
   for (int r = 1; r <= kScreenRows; ++r) {

@@ -32,7 +32,9 @@ class ScriptedConsole : public Console {
 
   Key waitKey() override;
   std::optional<Key> pollKey() override;
-  void discardTypeAhead() override;
+  // Scripted keys are the user's later presses, not keys typed ahead: a discard keeps them and is
+  // only counted, so that a test can see that it happened.
+  void discardTypeAhead() override { ++discards_; }
   void beep() override { ++beeps_; }
   std::string dateText() override { return date_; }
   std::string timeText() override { return time_; }
@@ -42,6 +44,7 @@ class ScriptedConsole : public Console {
     time_ = std::move(time);
   }
   int beeps() const { return beeps_; }
+  int discards() const { return discards_; }
   std::size_t keysLeft() const { return keys_.size(); }
   std::size_t keysRead() const { return keysRead_; }
   // Called each time a key is taken, before it is returned: lets a test act at a given moment
@@ -57,6 +60,7 @@ class ScriptedConsole : public Console {
   std::deque<Key> keys_;
   std::size_t keysRead_ = 0;
   int beeps_ = 0;
+  int discards_ = 0;
   std::string date_ = "12-22-2026";
   std::string time_ = "10:30:00";
   std::function<void(std::size_t)> hook_;

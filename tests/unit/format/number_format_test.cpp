@@ -50,6 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Literal characters, including a lone backslash and a point with no digit after it.
         MaskCase{"No. ##", 7, "No.  7"}, MaskCase{"x\\ ##", 7, "x\\  7"}));
 
+// Masks as the screens and reports use them, literal text around the fields.
+TEST(ScreenAndReportMasks, KeepTheirTextAndColumns) {
+  EXPECT_EQ(formatMask("     S T E P ###", 2.0f), "     S T E P   2");
+  EXPECT_EQ(formatMask("   ENTER OPTION  ### OPTION(S) ARE AVAILABLE", 12.0f),
+            "   ENTER OPTION   12 OPTION(S) ARE AVAILABLE");
+  EXPECT_EQ(formatMask("###", 0.0f), "  0");
+  EXPECT_EQ(formatMask(" \\        \\", {std::string("12-22-2026")}), " 12-22-2026");
+  EXPECT_EQ(formatMask("ACTUAL VOLTAGE DIP IS###.# %", 23.25f), "ACTUAL VOLTAGE DIP IS 23.3 %");
+}
+
 TEST(TextMask, FieldIsTwoWiderThanTheBlanksBetweenItsBackslashes) {
   EXPECT_EQ(formatMask("\\  \\", {std::string("ABCDEF")}), "ABCD");
   EXPECT_EQ(formatMask("\\  \\", {std::string("AB")}), "AB  ");

@@ -124,6 +124,8 @@ TEST(LineInput, EchoesEditsWithBackspaceAndEndsWithEnter) {
 TEST(ScriptedConsole, ThrowsWhenTheScriptIsUsedUp) {
   ScriptedConsole console;
   console.type("a");
+  console.discardTypeAhead();  // counted; the scripted key is a later press and stays
+  EXPECT_EQ(console.discards(), 1);
   EXPECT_EQ(console.waitKey(), Key::character('a'));
   EXPECT_THROW(console.waitKey(), ScriptExhausted);
 }
