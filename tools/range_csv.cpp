@@ -12,6 +12,8 @@ namespace {
 using sizing::ModelCount;
 using sizing::RunningKwRows;
 
+constexpr float MaxEnteredHorsepower = 300;  // the largest motor the loads entry screen accepts
+
 constexpr std::array<const char*, 17> RangeColumns{"frame",
                                                    "setModel",
                                                    "voltage",
@@ -126,6 +128,15 @@ sizing::RunningKwTable parseRunningKw(const std::string& csv) {
     if (fields.size() != 2) fault(lineNumber, "wrong number of fields");
     table.set(r, 1, parseNumber(fields[0], lineNumber));
     table.set(r, 2, parseNumber(fields[1], lineNumber));
+    // The running kW lookup walks the rows once, forward: a row that does not rise would be
+    // stepped over or end the walk early and give a wrong running kW.
+    if (r > 0 && !(table.hp(r) > table.hp(r - 1))) {
+      fault(lineNumber, "the horsepower must rise from row to row");
+    }
+  }
+  if (!(table.hp(RunningKwRows - 1) >= MaxEnteredHorsepower)) {
+    fault(RunningKwRows + 1, "the last row must reach the largest motor the entry takes, " +
+                                 numberText(MaxEnteredHorsepower) + " hp");
   }
   return table;
 }

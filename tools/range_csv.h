@@ -16,7 +16,8 @@ struct SourceError : std::runtime_error {
 };
 
 // Parse a source file into the tables; SourceError names the line and column of any fault
-// (a wrong header, a wrong count of rows or fields, a number not in its shortest form).
+// (a wrong header, a wrong count of rows or fields, a number not in its shortest form, running
+// kW rows whose horsepower does not rise or does not reach the largest motor that can be entered).
 void parseGeneratorRange(const std::string& csv, sizing::ModelText& text,
                          sizing::ModelTable& table);
 sizing::RunningKwTable parseRunningKw(const std::string& csv);

@@ -1,0 +1,25 @@
+# The tool must refuse a running kW source whose horsepower does not rise from row to row, name
+# the line, and write no file.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/out)
+file(STRINGS ${RUNKW} lines)
+# Lines 11 and 12 of the file (rows 9 and 10) change places.
+list(GET lines 10 eleventh)
+list(GET lines 11 twelfth)
+list(REMOVE_AT lines 10 11)
+list(INSERT lines 10 ${twelfth} ${eleventh})
+list(JOIN lines "\n" text)
+file(WRITE ${WORK_DIR}/running_kw.csv "${text}\n")
+execute_process(COMMAND ${TOOL} build ${RANGE} ${WORK_DIR}/running_kw.csv ${WORK_DIR}/out
+                RESULT_VARIABLE status ERROR_VARIABLE message)
+if(status EQUAL 0)
+  message(FATAL_ERROR "a falling horsepower was accepted")
+endif()
+if(NOT message MATCHES "line 12: the horsepower must rise")
+  message(FATAL_ERROR "unexpected message: ${message}")
+endif()
+file(GLOB written ${WORK_DIR}/out/*)
+if(written)
+  message(FATAL_ERROR "files were written: ${written}")
+endif()
+message(STATUS "refused: ${message}")
