@@ -108,6 +108,29 @@ class Planka01Test(TerminalTestCase):
         app.wait_until(lambda s: ("SIZING STARTED IN " + workdir) in s.text().replace("\n", ""),
                        "the sizing program started in the working directory")
 
+    def test_sizing_program_that_cannot_be_started_leaves_the_menu_working(self):
+        programs = self.program_directory()
+        sizing = os.path.join(programs, "PLANKA02")
+        with open(sizing, "wb") as f:
+            f.write(b"\x01\x02 not a program\n")
+        os.chmod(sizing, 0o755)
+        workdir = self.workdir(seed=["SETUP.INT"])
+        app = self.start(workdir, os.path.join(programs, "PLANKA01"))
+        app.wait_for(TITLE, row=3)
+        app.press("F1")
+        # The terminal was made ready for the next program; the failed start takes it back.
+        app.wait_for(NOT_FOUND, row=25)
+        self.assertEqual(app.row(21).rstrip(),
+                         " [F1]-> SIZE GENERATOR                          [F3]-> MODIFY SETUP FILE")
+        self.assertEqual(app.row(3)[53:69], TITLE)
+        app.press("Space")
+        app.wait_for(DISKETTE, row=25)
+        with open(sizing, "w") as f:
+            f.write("#!/bin/sh\nprintf 'SIZING STARTED'\nsleep 5\n")
+        app.press("Space")
+        app.wait_until(lambda s: "SIZING STARTED" in s.text().replace("\n", ""),
+                       "the sizing program started")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -48,6 +48,21 @@ TEST_F(HandOverTest, ADirectoryOrAFileThatCannotRunIsNotAProgram) {
   expectNotFound();
 }
 
+// An executable file that the system cannot start (no program format it knows) fails only at
+// the exec itself, after the terminal was made ready for the next program: it is file not found
+// too, and this program goes on.
+TEST_F(HandOverTest, ProgramThatCannotBeStartedIsFileNotFoundAndTheProgramGoesOn) {
+  testing::writeFile(directory.path() / "PLANKA02", std::string("\x01\x02 not a program\n"));
+  ::chmod((directory.path() / "PLANKA02").c_str(), 0755);
+  try {
+    handOver(console, directory.path().string(), "PLANKA02");
+    ADD_FAILURE() << "the hand-over should have failed";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.code, code::FileNotFound);
+  }
+  EXPECT_EQ(console.handOvers, 1);
+}
+
 TEST_F(HandOverTest, PresentProgramReplacesTheRunningOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   testing::writeFile(directory.path() / "PLANKA02", "#!/bin/sh\nexit 7\n");
