@@ -51,39 +51,6 @@ class NewFileGuard {
   bool armed_;
 };
 
-// The printer while a document goes out. A write that failed leaves the printer to be opened
-// afresh before the line is written again: a print command that has died, or a device that went
-// away, stays broken however often the same connection is tried, but comes back once the user
-// has put it right. The broken connection is let go only at the retry, after the message.
-class PrinterOutput : public OutputSink {
- public:
-  explicit PrinterOutput(std::string setting) : setting_(std::move(setting)) {}
-
-  bool isOpen() const { return sink_ != nullptr; }
-  void open() {
-    sink_.reset();
-    sink_ = openPrinter(setting_);
-    broken_ = false;
-  }
-  void write(std::string_view bytes) override {
-    if (broken_ || !sink_) open();
-    try {
-      sink_->write(bytes);
-    } catch (const Failure&) {
-      broken_ = true;
-      throw;
-    }
-  }
-  void close() override {
-    if (sink_) sink_->close();
-  }
-
- private:
-  std::string setting_;
-  std::unique_ptr<OutputSink> sink_;
-  bool broken_ = false;
-};
-
 enum class Stage { Question, FileName, Open };
 
 class DestinationDialogue {
@@ -156,12 +123,16 @@ class DestinationDialogue {
   }
 
   void writeToPrinter() {
-    PrinterOutput printer(context_.settings.printer);
+    std::unique_ptr<OutputSink> printer;
     // The handler retries a device until it answers; the loop only guards against a failure
-    // that the handler lets pass without an open printer.
-    while (!printer.isOpen()) context_.errors.attempt(step(5), [&] { printer.open(); });
-    writeLinesTo(context_, printer, document_, step(6), 0);
-    context_.errors.attempt(step(7), [&] { printer.close(); });
+    // that the handler lets pass without an open printer. A printer that fails later on opens
+    // itself again at the retry (a print command is given the whole job once more), so the
+    // same sink is kept for the whole document.
+    while (!printer) {
+      context_.errors.attempt(step(5), [&] { printer = openPrinter(context_.settings.printer); });
+    }
+    writeLinesTo(context_, *printer, document_, step(6), 0);
+    context_.errors.attempt(step(7), [&] { printer->close(); });
   }
 
   void writeToFile() {

@@ -228,6 +228,24 @@ TEST_F(DestinationQuestionTest, APrinterThatFailedIsOpenedAfreshForTheRetry) {
   EXPECT_EQ(readFile("spool"), document);
 }
 
+// A print command takes the document as one job. One that fails (here it reads everything and
+// then exits with an error while "broken" exists) gets the whole document again once the user
+// has put it right, and the job that failed leaves nothing behind.
+TEST_F(DestinationQuestionTest, AFailedPrintJobGoesOutAgainFromTheStart) {
+  writeFile("lpt.sh", "if [ -e broken ]; then cat >/dev/null; exit 1; fi\nexec cat >>printed\n");
+  writeFile("broken", "");
+  context.settings.printer = "|sh lpt.sh";
+  console.type("p\r");
+  watchRow25AtNextKey();
+  actionKey = console.keysLeft();
+  action = [] { fs::remove("broken"); };
+  console.type(" ");
+  EXPECT_EQ(send(), DestinationOutcome::Written);
+  EXPECT_EQ(watchedRow25, fullRow("Device I/O error :: Press a key to continue"));
+  EXPECT_EQ(console.beeps(), 1);
+  EXPECT_EQ(readFile("printed"), document);
+}
+
 // A printer that runs out of paper once, in the middle of a line.
 class PaperRunsOut : public OutputSink {
  public:
