@@ -7,6 +7,7 @@
 
 #include "common/platform/failure.h"
 #include "sizing/engine/model_data_files.h"
+#include "sizing/engine/option_search.h"
 
 namespace planka::sizing {
 namespace {
@@ -51,6 +52,35 @@ TEST(MemoryImage, AShortImageFillsOnlyWhatItCoversAndTrailingBytesAreIgnored) {
   const std::string file = header(6) + One + std::string(2, '\0') + Thousand;
   decodeMemoryImage(file, values);
   EXPECT_EQ(values, (std::array<float, 4>{1, 0, 0, 0}));
+}
+
+TEST(MemoryImage, AShortModelImageOffersNoModelBeyondItsLength) {
+  // Three equal 277/480 V diesel sets; the image stops inside the starting kVA column, after
+  // row 2, so row 3 keeps its rating but can start nothing.
+  ModelTable table;
+  ModelText text;
+  for (int r = 1; r <= 3; ++r) {
+    text.mutableRow(r) = {"T200", "100DKA", "277/480"};
+    for (auto [col, value] : {std::pair{1, 100.0f}, {5, 3.0f}, {7, 1000.0f}, {9, 77.0f},
+                              {10, 300.0f}}) {
+      table.set(r, col, value);
+    }
+  }
+  const std::size_t length = 4 * (3 + 168 * 10);  // up to and including (row 2, column 10)
+  const std::string image = encodeModelTable(table);
+  std::string shortImage = image.substr(0, 5) + header(length).substr(5) + image.substr(7, length);
+  const ModelTable loaded = readModelTable(shortImage);
+  EXPECT_EQ(loaded.row(2).startKvaAt35(), 300);
+  EXPECT_EQ(loaded.row(3).startKvaAt35(), 0);
+  EXPECT_EQ(loaded.row(3).kwByFuel(1), 100);
+
+  SizingConfiguration configuration;
+  configuration.voltsPhase = 5;
+  configuration.voltageDip = 6;
+  configuration.fuel = 1;
+  const LoadTotals totals{90, 50, 50};  // above 85 % of every set, so the search runs on
+  const OptionList list = searchOptions(configuration, totals, text, loaded);
+  EXPECT_EQ(list.optionCount, 2);
 }
 
 TEST(MemoryImage, BadFilesAreRefusedAndTheTableIsLeftAsItWas) {
