@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-fuzz and runs each for a bounded time (PLANKA_FUZZ_SECONDS, default 20), seeded with the
-# shipped model data. Exits non-zero when a target finds a crash; the input is kept in
-# build-fuzz/artifacts/.
+# build-fuzz (or the directory named by PLANKA_FUZZ_BUILD) and runs each for a bounded time
+# (PLANKA_FUZZ_SECONDS, default 20), seeded with the shipped model data. Exits non-zero when a
+# target finds a crash; the input is kept in the build's artifacts/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-build="$top/build-fuzz"
+build="${PLANKA_FUZZ_BUILD:-$top/build-fuzz}"
 seconds=${PLANKA_FUZZ_SECONDS:-20}
 targets=(fuzz_model_text fuzz_memory_image fuzz_sizing)
 

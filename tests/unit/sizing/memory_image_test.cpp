@@ -61,8 +61,8 @@ TEST(MemoryImage, AShortModelImageOffersNoModelBeyondItsLength) {
   ModelText text;
   for (int r = 1; r <= 3; ++r) {
     text.mutableRow(r) = {"T200", "100DKA", "277/480"};
-    for (auto [col, value] : {std::pair{1, 100.0f}, {5, 3.0f}, {7, 1000.0f}, {9, 77.0f},
-                              {10, 300.0f}}) {
+    for (auto [col, value] :
+         {std::pair{1, 100.0f}, {5, 3.0f}, {7, 1000.0f}, {9, 77.0f}, {10, 300.0f}}) {
       table.set(r, col, value);
     }
   }

@@ -180,8 +180,9 @@ TEST_F(OptionSearch, CapabilityPercentUsedAndDipFollowTheirExpressions) {
   addModels({{27.5f, 11}});
   OptionList list = search();
   ASSERT_EQ(list.optionCount, 1);
-  EXPECT_EQ(option(list, 1).maxStartingKva, 0x1.924924p+1f);  // 2 x 11 / 7; 2 / 7 x 11 is 1 ulp up
-  EXPECT_EQ(option(list, 1).percentUsed, 0x1.d1745ep+1f);     // 1 x 100 / 27.5; 1 / 27.5 x 100 is 1 ulp down
+  // 2 x 11 / 7 and 1 x 100 / 27.5; 2 / 7 x 11 would be 1 ulp up, 1 / 27.5 x 100 1 ulp down.
+  EXPECT_EQ(option(list, 1).maxStartingKva, 0x1.924924p+1f);
+  EXPECT_EQ(option(list, 1).percentUsed, 0x1.d1745ep+1f);
 
   // The quotient of the two kVA figures is single precision; only its product with the dip
   // percent is formed in double precision: 0.01f x 10, not the 0.1 of a double quotient.

@@ -155,9 +155,10 @@ TEST_F(ShippedRange, RunningKwTableCoversTheMotorSizesDensely) {
               t.kwPerMotor(r - 1));
     sizes.insert(t.hp(r));
   }
-  for (float standard : {0.05f, 0.0833f, 0.125f, 0.1667f, 0.25f, 0.3333f, 0.5f, 0.75f, 1.0f,
-                         1.5f, 2.0f, 3.0f, 5.0f, 7.5f, 10.0f, 15.0f, 20.0f, 25.0f, 30.0f, 40.0f,
-                         50.0f, 60.0f, 75.0f, 100.0f, 125.0f, 150.0f, 200.0f, 250.0f, 300.0f}) {
+  for (float standard :
+       {0.05f, 0.0833f, 0.125f, 0.1667f, 0.25f,  0.3333f, 0.5f,   0.75f,  1.0f,  1.5f,
+        2.0f,  3.0f,    5.0f,   7.5f,    10.0f,  15.0f,   20.0f,  25.0f,  30.0f, 40.0f,
+        50.0f, 60.0f,   75.0f,  100.0f,  125.0f, 150.0f,  200.0f, 250.0f, 300.0f}) {
     EXPECT_EQ(sizes.count(standard), 1u) << standard << " hp is missing";
   }
   EXPECT_EQ(t.hp(1), 0.01f);  // the smallest motor the entry screen takes
