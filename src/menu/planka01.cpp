@@ -1,5 +1,6 @@
 #include "menu/planka01.h"
 
+#include "common/platform/failure.h"
 #include "common/ui/location_numbers.h"
 #include "common/ui/program_context.h"
 #include "common/ui/setup_file.h"
@@ -22,7 +23,13 @@ int runPlanka01(Console& console, const Planka01Setup& setup) {
   ProgramContext context(console, planka01Identity(), setup.settings);
   int exitStatus = 0;
   try {
-    run(context, setup.programDirectory);
+    try {
+      run(context, setup.programDirectory);
+    } catch (const ResumeAt& stray) {
+      // A place to resume at that nothing on the way out catches is a fault of the program:
+      // the fatal screen, with the place as the step, rather than an abrupt end.
+      context.errors.fatal(code::NoPlaceToResume, stray.place);
+    }
   } catch (const ProgramEnd& end) {
     exitStatus = end.exitStatus;
     if (end.keepScreen) console.waitKey();

@@ -28,6 +28,7 @@ inline constexpr int InputOutOfRange = 200;
 inline constexpr int InputPastEnd = 62;       // a read ran past the end of a file
 inline constexpr int FileAlreadyOpen = 55;    // a second data file opened while one is open
 inline constexpr int BadImageFile = 240;      // a memory-image file with a wrong header or length
+inline constexpr int NoPlaceToResume = 241;   // a recovery named a place that nothing resumes at
 }  // namespace code
 
 struct Failure : std::runtime_error {

@@ -184,13 +184,9 @@ std::optional<std::string> askFileName(ProgramContext& context, std::string_view
   context.select(Role::Normal);
   screen.write(kFileNamePrompt);
   FieldEntry& field = context.field;
-  field.row = screen.cursorRow();
-  field.column = screen.cursorColumn();
+  field.setText(screen.cursorRow(), screen.cursorColumn(), kFileNameWidth - 1);
   context.select(Role::Reversed);
   screen.write(std::string(kFileNameWidth, ' '));
-  field.lastOffset = kFileNameWidth - 1;
-  field.kind = "A";
-  field.rangeCheck = false;
   context.enter();
   if (field.endingKey != 0) return std::nullopt;
   return fileNameFromField(field.text, extension);

@@ -3,6 +3,7 @@
 // The typed characters are read back from the screen on Enter.
 
 #include <string>
+#include <utility>
 
 #include "common/platform/console.h"
 #include "common/ui/colour_scheme.h"
@@ -26,6 +27,28 @@ struct FieldEntry {
   float value = 0;
   std::string text;
   int endingKey = 0;  // 0 for Enter, else 72, 73, 79, 80, 81 or 83
+
+  // Set the inputs for the next call; the outputs keep the previous entry's results.
+  void setNumeric(int atRow, int atColumn, int atLastOffset, float min, float max,
+                  bool checkRange, std::string outputMask) {
+    setPlace(atRow, atColumn, atLastOffset, "N");
+    minimum = min;
+    maximum = max;
+    rangeCheck = checkRange;
+    mask = std::move(outputMask);
+  }
+  void setText(int atRow, int atColumn, int atLastOffset) {
+    setPlace(atRow, atColumn, atLastOffset, "A");
+    rangeCheck = false;
+  }
+
+ private:
+  void setPlace(int atRow, int atColumn, int atLastOffset, std::string fieldKind) {
+    row = atRow;
+    column = atColumn;
+    lastOffset = atLastOffset;
+    kind = std::move(fieldKind);
+  }
 };
 
 void enterField(Console& console, const ColourScheme& colours, ErrorHandler& errors,

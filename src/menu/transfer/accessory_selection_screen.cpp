@@ -139,14 +139,7 @@ class AccessorySelectionScreen {
     context_.select(Role::Reversed);
     context_.writeAt(kQuantityRow, kQuantityFieldColumn - 1, "  ");
     FieldEntry& field = context_.field;
-    field.row = kQuantityRow;
-    field.column = kQuantityFieldColumn;
-    field.lastOffset = 0;
-    field.kind = "N";
-    field.minimum = 1;
-    field.maximum = 9;
-    field.rangeCheck = false;
-    field.mask = "##";
+    field.setNumeric(kQuantityRow, kQuantityFieldColumn, 0, 1, 9, false, "##");
     context_.enter();
     // After an ending key this is the value of the previous completed entry.
     choice().quantityText = wholeNumberText(field.value);

@@ -126,14 +126,7 @@ class SwitchDefinitionScreen {
   // False when the entry was left with End.
   bool takeQuantity() {
     FieldEntry& field = context_.field;
-    field.row = kQuantityRow;
-    field.column = kQuantityFieldColumn;
-    field.lastOffset = 0;
-    field.kind = "N";
-    field.minimum = 1;
-    field.maximum = 9;
-    field.rangeCheck = false;
-    field.mask = "##";
+    field.setNumeric(kQuantityRow, kQuantityFieldColumn, 0, 1, 9, false, "##");
     context_.enter();
     if (field.endingKey == scan::End) return false;
     // After another ending key this is the value of the previous completed entry.
