@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "failure_code.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,14 +21,7 @@ namespace {
 using planka::testing::TempDirectory;
 using Names = std::vector<std::string>;
 
-int failureCodeOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
+using planka::testing::failureCodeOf;
 
 TEST(FailureCodeFromErrno, MapsToTheHandlersCodes) {
   const std::vector<std::pair<int, int>> cases{

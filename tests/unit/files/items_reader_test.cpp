@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "failure_code.h"
+
 #include <functional>
 #include <random>
 #include <string>
@@ -19,14 +21,7 @@ std::vector<std::string> allItems(const std::string& content) {
   return items;
 }
 
-int failureCodeOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
+using planka::testing::failureCodeOf;
 
 using Items = std::vector<std::string>;
 

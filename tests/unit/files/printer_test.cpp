@@ -1,6 +1,8 @@
 #include "common/platform/printer.h"
 
 #include <gtest/gtest.h>
+
+#include "failure_code.h"
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -18,14 +20,7 @@ namespace {
 
 using planka::testing::TempDirectory;
 
-int failureCodeOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
+using planka::testing::failureCodeOf;
 
 // Runs a step the way the error handler does with a device failure: again after each failure,
 // here up to a few times. The codes of the failures come back.
