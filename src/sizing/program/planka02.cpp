@@ -1,0 +1,51 @@
+#include "sizing/program/planka02.h"
+
+#include "common/platform/failure.h"
+#include "common/ui/handover.h"
+#include "common/ui/location_numbers.h"
+#include "sizing/program/configuration_screen.h"
+#include "sizing/program/sizing_startup.h"
+
+namespace planka {
+
+namespace {
+
+void run(SizingProgram& program) {
+  startSizingProgram(program);
+  while (program.running) handleConfigurationKey(program);
+  // The sizing state ends here: PLANKA01 holds none of it. A program that cannot be started
+  // is asked for on the program diskette and tried again.
+  ErrorHandler& errors = program.context.errors;
+  errors.record(location::SizingHandOverMenu);
+  errors.attempt(location::SizingHandOverMenu, [&] { program.handOverTo("PLANKA01"); });
+}
+
+}  // namespace
+
+int runPlanka02(Console& console, const Planka02Setup& setup) {
+  ProgramContext context(console, planka02Identity(), setup.settings);
+  HandOverTo handOverTo = setup.handOverTo;
+  if (!handOverTo) {
+    handOverTo = [&console, directory = setup.programDirectory](const std::string& name) {
+      handOver(console, directory, name);
+    };
+  }
+  int exitStatus = 0;
+  try {
+    try {
+      SizingProgram program(context, std::move(handOverTo));
+      run(program);
+    } catch (const ResumeAt& stray) {
+      // A place to resume at that nothing on the way out catches is a fault of the program:
+      // the fatal screen, with the place as the step, rather than an abrupt end.
+      context.errors.fatal(code::NoPlaceToResume, stray.place);
+    }
+  } catch (const ProgramEnd& end) {
+    exitStatus = end.exitStatus;
+    if (end.keepScreen) console.waitKey();
+  }
+  console.release();
+  return exitStatus;
+}
+
+}  // namespace planka

@@ -1,0 +1,27 @@
+#pragma once
+// PLANKA02 from start to end: start-up, the configuration screen's key loop, and the hand-over
+// back to PLANKA01 when the user ends the sizing session.
+
+#include <string>
+
+#include "common/platform/console.h"
+#include "common/platform/settings.h"
+#include "sizing/program/sizing_program.h"
+
+namespace planka {
+
+struct Planka02Setup {
+  InstallationSettings settings;
+  std::string programDirectory;  // where PLANKA01 is looked for
+  // The hand-over itself; when empty, the real one from programDirectory. Tests put their own
+  // here, as the real one replaces the running process.
+  HandOverTo handOverTo;
+};
+
+// Runs the program in the current directory and returns its exit status: when the hand-over is
+// a real one it returns only on a fatal end. When the program ends on a screen the user must
+// read (the fatal screen, "Out of memory") it waits for one key first. The console is released
+// before the return.
+int runPlanka02(Console& console, const Planka02Setup& setup);
+
+}  // namespace planka

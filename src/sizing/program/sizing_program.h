@@ -1,0 +1,32 @@
+#pragma once
+// The program-wide state of PLANKA02 that its screens work on: the context (console, colours,
+// error handler, field entry), the configuration of the job, the model data and the running flag.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/ui/program_context.h"
+#include "sizing/engine/model_data.h"
+#include "sizing/engine/sizing_configuration.h"
+
+namespace planka {
+
+// Ends this program and starts the named sibling program; returns only by throwing Failure
+// when the sibling cannot be started.
+using HandOverTo = std::function<void(const std::string& programName)>;
+
+struct SizingProgram {
+  SizingProgram(ProgramContext& c, HandOverTo handOver)
+      : context(c), handOverTo(std::move(handOver)), models(std::make_unique<sizing::ModelData>()) {}
+
+  ProgramContext& context;
+  HandOverTo handOverTo;
+  sizing::SizingConfiguration configuration;
+  // Loaded at start-up and only read afterwards; on the heap, as the tables are large.
+  std::unique_ptr<sizing::ModelData> models;
+  // Set at start-up; [End] on the configuration screen clears it to end the session.
+  bool running = false;
+};
+
+}  // namespace planka
