@@ -21,17 +21,17 @@ struct NumericField {
   const char* mask;
 };
 
-constexpr NumericField kVoltsPhaseField{LabelBlock::VoltsPhase, ConfigurationItem::VoltsPhase,
-                                        15, 30, 1, 6, 1, "##"};
-constexpr NumericField kVoltageDipField{LabelBlock::VoltageDip, ConfigurationItem::VoltageDip,
-                                        16, 30, 1, 6, 1, "##"};
+constexpr NumericField kVoltsPhaseField{
+    LabelBlock::VoltsPhase, ConfigurationItem::VoltsPhase, 15, 30, 1, 6, 1, "##"};
+constexpr NumericField kVoltageDipField{
+    LabelBlock::VoltageDip, ConfigurationItem::VoltageDip, 16, 30, 1, 6, 1, "##"};
 constexpr NumericField kFuelField{LabelBlock::Fuel, ConfigurationItem::Fuel, 17, 30, 1, 4, 1, "##"};
-constexpr NumericField kAltitudeField{LabelBlock::Altitude, ConfigurationItem::Altitude,
-                                      18, 30, 0, 15000, 5, "######"};
-constexpr NumericField kTemperatureField{LabelBlock::Temperature, ConfigurationItem::Temperature,
-                                         19, 30, 0, 125, 3, "####"};
-constexpr NumericField kLightingField{LabelBlock::Lighting, ConfigurationItem::Lighting,
-                                      20, 30, 0, 999.9f, 5, "####.#"};
+constexpr NumericField kAltitudeField{
+    LabelBlock::Altitude, ConfigurationItem::Altitude, 18, 30, 0, 15000, 5, "######"};
+constexpr NumericField kTemperatureField{
+    LabelBlock::Temperature, ConfigurationItem::Temperature, 19, 30, 0, 125, 3, "####"};
+constexpr NumericField kLightingField{
+    LabelBlock::Lighting, ConfigurationItem::Lighting, 20, 30, 0, 999.9f, 5, "####.#"};
 
 struct TextField {
   ConfigurationItem item;

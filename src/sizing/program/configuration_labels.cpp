@@ -60,7 +60,9 @@ constexpr PlacedText kAltitudeBlock[] = {
 
 // Character 248 of the PC character set is the degree sign.
 constexpr PlacedText kTemperatureBlock[] = {
-    {19, 1, "F5-> TEMPERATURE (in F\xF8" ") ..."},
+    {19, 1,
+     "F5-> TEMPERATURE (in F\xF8"
+     ") ..."},
 };
 
 constexpr PlacedText kLightingBlock[] = {

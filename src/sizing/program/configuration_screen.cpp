@@ -64,9 +64,9 @@ MaskValue valueOf(const sizing::SizingConfiguration& job, ConfigurationItem item
 }
 
 constexpr ConfigurationItem kItemsInDrawingOrder[] = {
-    ConfigurationItem::Project,     ConfigurationItem::JobDate,  ConfigurationItem::JobTime,
-    ConfigurationItem::VoltsPhase,  ConfigurationItem::VoltageDip, ConfigurationItem::Fuel,
-    ConfigurationItem::Altitude,    ConfigurationItem::Temperature, ConfigurationItem::Lighting,
+    ConfigurationItem::Project,    ConfigurationItem::JobDate,     ConfigurationItem::JobTime,
+    ConfigurationItem::VoltsPhase, ConfigurationItem::VoltageDip,  ConfigurationItem::Fuel,
+    ConfigurationItem::Altitude,   ConfigurationItem::Temperature, ConfigurationItem::Lighting,
 };
 
 void writeAll(ProgramContext& context, std::span<const PlacedText> texts) {

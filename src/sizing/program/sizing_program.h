@@ -18,7 +18,9 @@ using HandOverTo = std::function<void(const std::string& programName)>;
 
 struct SizingProgram {
   SizingProgram(ProgramContext& c, HandOverTo handOver)
-      : context(c), handOverTo(std::move(handOver)), models(std::make_unique<sizing::ModelData>()) {}
+      : context(c),
+        handOverTo(std::move(handOver)),
+        models(std::make_unique<sizing::ModelData>()) {}
 
   ProgramContext& context;
   HandOverTo handOverTo;
