@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide state of PLANKA02 that its screens work on: the context (console, colours,
-// error handler, field entry), the configuration of the job, the model data and the running flag.
+// error handler, field entry), the configuration and motor loads of the job, the last sizing's
+// options and totals, the model data and the running flag.
 
 #include <functional>
 #include <memory>
@@ -8,6 +9,8 @@
 
 #include "common/ui/program_context.h"
 #include "sizing/engine/model_data.h"
+#include "sizing/engine/motor_load.h"
+#include "sizing/engine/sizing_option.h"
 #include "sizing/engine/sizing_configuration.h"
 
 namespace planka {
@@ -25,6 +28,11 @@ struct SizingProgram {
   ProgramContext& context;
   HandOverTo handOverTo;
   sizing::SizingConfiguration configuration;
+  // The motor load list of the job, edited by the motor loads entry and reordered by a sizing.
+  sizing::MotorLoadList loads;
+  // The result of the last sizing: the options found and the load totals they were found for.
+  sizing::OptionList options;
+  sizing::LoadTotals totals;
   // Loaded at start-up and only read afterwards; on the heap, as the tables are large.
   std::unique_ptr<sizing::ModelData> models;
   // Set at start-up; [End] on the configuration screen clears it to end the session.
