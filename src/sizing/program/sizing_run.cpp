@@ -1,0 +1,81 @@
+// The sizing run around the option search: its messages, its progress count and its pause.
+
+#include "sizing/program/sizing_run.h"
+
+#include <string>
+#include <thread>
+
+#include "common/format/number_format.h"
+#include "sizing/engine/load_figures.h"
+#include "sizing/engine/option_search.h"
+#include "sizing/program/configuration_screen.h"
+#include "sizing/program/options_menu.h"
+
+namespace planka {
+
+namespace {
+
+constexpr std::string_view kRequiredEntryMessage =
+    "        A REQUIRED ENTRY HAS NOT BEEN MADE :: Press any key to continue";
+constexpr std::string_view kNoGeneratorMessage =
+    "A TARVEK GENERATOR IS NOT AVAILABLE TO MEET THIS CONFIGURATION :: Press a key";
+const std::string kBlankMessageRow(79, ' ');  // 79, so that row 25 never scrolls
+
+// A message on row 25 that waits for any key; the row is blanked in the colours selected then.
+void showMessageUntilKey(ProgramContext& context, int column, std::string_view message,
+                         Role blankIn) {
+  context.writeAt(kScreenRows, column, message);
+  context.console.waitKey();
+  context.select(blankIn);
+  context.writeAt(kScreenRows, 1, kBlankMessageRow);
+}
+
+// The list found, the count shown over the search screen as it grows.
+void searchWithProgress(SizingProgram& program) {
+  ProgramContext& context = program.context;
+  program.totals = sizing::computeLoadFigures(program.loads, program.configuration.lightingKw,
+                                              program.models->runningKw);
+  context.select(Role::Highlighted);
+  context.screen().clear();
+  context.writeAt(12, 33, "OPTION(S) GENERATED");
+  program.options = sizing::OptionList{};
+  program.options = sizing::searchOptions(
+      program.configuration, program.totals, program.models->text, program.models->table,
+      [&context](int optionCount) {
+        context.select(Role::Highlighted);
+        context.writeAt(12, 29, formatMask("###", static_cast<float>(optionCount)));
+        context.console.refresh();
+      });
+}
+
+void pauseOnCount(ProgramContext& context, const CountPause& pause) {
+  context.console.refresh();  // the terminal shows the final count while we wait
+  if (pause) {
+    pause();
+  } else {
+    std::this_thread::sleep_for(kOptionCountPause);
+  }
+}
+
+}  // namespace
+
+void sizeGensets(SizingProgram& program, const CountPause& pause) {
+  ProgramContext& context = program.context;
+  if (!sizing::hasRequiredEntries(program.configuration)) {
+    context.select(Role::Highlighted);
+    showMessageUntilKey(context, 1, kRequiredEntryMessage, Role::Highlighted);
+  } else {
+    searchWithProgress(program);
+    if (program.options.optionCount == 0) {
+      context.select(Role::Highlighted);
+      showMessageUntilKey(context, 2, kNoGeneratorMessage, Role::Normal);
+    } else {
+      pauseOnCount(context, pause);
+      context.select(Role::Normal);
+      runOptionsMenu(program);
+    }
+  }
+  drawConfigurationScreen(context, program.configuration);
+}
+
+}  // namespace planka
