@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "sizing/program/configuration_screen.h"
+#include "sizing/program/motor_loads_screen.h"
 #include "sizing/program/sizing_run.h"
 
 namespace planka {
@@ -172,14 +173,17 @@ void handleConfigurationKey(SizingProgram& program) {
     case scan::ShiftF2:
       refreshDateAndTime(program);
       break;
+    case scan::F8:
+      enterMotorLoads(program);
+      break;
     case scan::F10:
       sizeGensets(program);
       break;
     case scan::End:
       program.running = false;
       break;
-    // The motor loads entry (F8) and the configuration file utility (Shift+F1) are not in this
-    // program yet: like F7 and every other extended key, they are ignored for now.
+    // The configuration file utility (Shift+F1) is not in this program yet: like F7 and every
+    // other extended key, it is ignored for now.
     default:
       break;
   }
