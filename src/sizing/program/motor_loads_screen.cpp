@@ -5,7 +5,6 @@
 #include "sizing/program/motor_loads_screen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "common/format/number_format.h"
@@ -43,9 +42,6 @@ constexpr LegendText kLegend[] = {
 
 enum Field { Step = 1, Quantity, Horsepower, MotorCode, Description };
 constexpr int kFieldCount = 5;
-
-// A whole number as the mask "###" shows it: half away from zero.
-float wholeNumber(float value) { return std::round(value); }
 
 class MotorLoadsScreen {
  public:
@@ -151,7 +147,7 @@ class MotorLoadsScreen {
       case Step:
         entry.setNumeric(row, 3, 1, 1, static_cast<float>(highestStep_), true, "###");
         context_.enter();
-        if (entry.endingKey == 0) load.step = wholeNumber(entry.value);
+        if (entry.endingKey == 0) load.step = entry.value;
         if (load.step == static_cast<float>(highestStep_)) {
           highestStep_ = std::min(highestStep_ + 1, sizing::HighestStep);
         }
@@ -159,7 +155,7 @@ class MotorLoadsScreen {
       case Quantity:
         entry.setNumeric(row, 13, 1, 1, 99, true, "###");
         context_.enter();
-        if (entry.endingKey == 0) load.quantity = wholeNumber(entry.value);
+        if (entry.endingKey == 0) load.quantity = entry.value;
         return entry.endingKey;
       case Horsepower:
         entry.setNumeric(row, 25, 5, 0.01f, 300, true, "####.##");
@@ -187,12 +183,22 @@ class MotorLoadsScreen {
       if (sizing::isValidCodeLetter(load.codeLetter)) return entry.endingKey;
       Console& console = context_.console;
       console.beep();
-      context_.select(Role::Highlighted);
-      context_.writeAt(kMessageRow, 1, kInvalidCode);
+      showMessage(kInvalidCode);
       console.waitKey();
       context_.select(Role::Normal);
       context_.writeAt(kMessageRow, 1, std::string(kScreenColumns - 1, ' '));
     }
+  }
+
+  // Written over the legend, so the rest of the row is blanked as for every message; the cursor
+  // waits right behind the text.
+  void showMessage(std::string_view text) {
+    Screen& screen = context_.screen();
+    context_.select(Role::Highlighted);
+    context_.writeAt(kMessageRow, 1, text);
+    const int behind = screen.cursorColumn();
+    screen.write(std::string(static_cast<std::size_t>(kScreenColumns - behind), ' '));
+    screen.locate(kMessageRow, behind);
   }
 
   // A line that holds no load yet has nothing to delete: the key is refused.
