@@ -114,15 +114,16 @@ void showOption(SizingProgram& program, int k) {
     context.writeAt(19, 1, "I F   L O A D S   A R E   S T A R T E D   I N   S T E P S");
   } else if (option.startMode == sizing::start_mode::AllAtOnce) {
     context.writeAt(19, 1, "WITH ALL LOADS STARTING   A T   T H E   S A M E   T I M E");
-    context.writeAt(20, 1, "ACTUAL VOLTAGE DIP IS" + formatMask("###.# %", option.actualDipPercent));
+    context.writeAt(20, 1,
+                    "ACTUAL VOLTAGE DIP IS" + formatMask("###.# %", option.actualDipPercent));
   }
   if (option.over85 == 1) {
     context.writeAt(22, 1, "N O T E:  WHEN THE AVAILABLE KW'S USED EXCEEDS 85%,");
     context.writeAt(23, 11, "THIS MODEL IS NOT GENERALLY RECOMMENDED");
   }
   context.select(Role::Highlighted);
-  context.writeAt(24, 1,
-                  "[ALT]+[P]-> PRINT OPTION    [Home]-> VIEW ANOTHER OPTION    [End]-> END VIEWING");
+  context.writeAt(
+      24, 1, "[ALT]+[P]-> PRINT OPTION    [Home]-> VIEW ANOTHER OPTION    [End]-> END VIEWING");
   context.select(Role::Normal);
 }
 

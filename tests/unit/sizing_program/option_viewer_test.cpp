@@ -31,8 +31,8 @@ class OptionViewerTest : public ::testing::Test, protected testing::SizingFixtur
     program.configuration.fuel = 1;
     program.configuration.altitudeFt = 1500;
     program.configuration.temperatureF = 95;
-    program.models->text.mutableRow(7) = {"F45A", "TG-M045", "277/480"};   // air cooled
-    program.models->text.mutableRow(9) = {"F100", "TG-L100", "277/480"};   // liquid cooled
+    program.models->text.mutableRow(7) = {"F45A", "TG-M045", "277/480"};  // air cooled
+    program.models->text.mutableRow(9) = {"F100", "TG-L100", "277/480"};  // liquid cooled
     program.options.optionCount = 2;
     // Started in steps, above 85 %.
     program.options.options[1] = {7, 45, 0.8f, 43.2f, 92.6f, 56.25f, 71.4f, 1, 0, 1};
@@ -69,10 +69,8 @@ TEST_F(OptionViewerTest, OneOptionOnTheWholeScreen) {
       rowOf({{1, "GENERATOR'S DERATED RUNNING KW'S ................."}, {52, "    96.0"}}),
       rowOf({{1, "PERCENT OF AVAILABLE KW'S USED ..................."}, {52, "    85 %"}}),
       rowOf({{1, "GENERATOR'S KVA STANDBY RATING ..................."}, {52, "   125.0"}}),
-      rowOf({{1, "MAXIMUM STARTING KVA AT"},
-             {25, "25% VOLTAGE DIP"},
-             {41, dots},
-             {52, "   250.0"}}),
+      rowOf(
+          {{1, "MAXIMUM STARTING KVA AT"}, {25, "25% VOLTAGE DIP"}, {41, dots}, {52, "   250.0"}}),
       rowOf({{1, "GENERATOR'S P.F. STANDBY RATING .................."}, {52, "     0.8"}}),
       fullRow(std::string(74, '*')),
       fullRow("THIS GENERATOR MEETS THE MINIMUM REQUIREMENTS FOR A 25% VOLTAGE DIP"),
@@ -98,9 +96,9 @@ TEST_F(OptionViewerTest, OneOptionOnTheWholeScreen) {
 
 TEST_F(OptionViewerTest, PromptShowsTheCountAndTheRangeRefusesOthers) {
   program.options.optionCount = 1;
-  chooseOption("2");                       // keys 0, 1; key 2 answers the range message
+  chooseOption("2");  // keys 0, 1; key 2 answers the range message
   console.pressCharacter(' ');
-  chooseOption("1");                       // keys 3, 4
+  chooseOption("1");  // keys 3, 4
   console.pressExtended(scan::End);
   viewOptions(program);
   const Screen& prompt = atKey.at(0);
@@ -116,13 +114,13 @@ TEST_F(OptionViewerTest, PromptShowsTheCountAndTheRangeRefusesOthers) {
 }
 
 TEST_F(OptionViewerTest, AnEndingKeyInTheNumberFieldNeverUsesAStaleNumber) {
-  context.field.value = 2;  // left over from an earlier field
-  console.pressExtended(scan::Up);         // key 0: no option shown yet, asked again
-  console.pressExtended(scan::Del);        // key 1
-  chooseOption("1");                       // keys 2, 3
-  console.pressExtended(scan::Home);       // key 4
+  context.field.value = 2;                      // left over from an earlier field
+  console.pressExtended(scan::Up);              // key 0: no option shown yet, asked again
+  console.pressExtended(scan::Del);             // key 1
+  chooseOption("1");                            // keys 2, 3
+  console.pressExtended(scan::Home);            // key 4
   console.type("2").pressExtended(scan::Down);  // keys 5, 6: the shown option stays
-  console.pressExtended(scan::End);        // key 7
+  console.pressExtended(scan::End);             // key 7
   viewOptions(program);
   EXPECT_EQ(atKey.at(1).rowText(3).substr(17), atKey.at(0).rowText(3).substr(17));
   EXPECT_EQ(atKey.at(2).rowText(5).substr(51), fullRow("").substr(51));  // nothing shown
@@ -135,12 +133,12 @@ TEST_F(OptionViewerTest, AnEndingKeyInTheNumberFieldNeverUsesAStaleNumber) {
 }
 
 TEST_F(OptionViewerTest, AnotherOptionLeavesNoStrayText) {
-  chooseOption("2");                       // keys 0, 1
-  console.pressExtended(scan::Home);       // key 2: option 2 on the screen
-  chooseOption("1");                       // keys 3, 4
-  console.pressExtended(scan::Home);       // key 5: option 1 on the screen
-  chooseOption("2");                       // keys 6, 7
-  console.pressExtended(scan::End);        // key 8
+  chooseOption("2");                  // keys 0, 1
+  console.pressExtended(scan::Home);  // key 2: option 2 on the screen
+  chooseOption("1");                  // keys 3, 4
+  console.pressExtended(scan::Home);  // key 5: option 1 on the screen
+  chooseOption("2");                  // keys 6, 7
+  console.pressExtended(scan::End);   // key 8
   viewOptions(program);
 
   const Screen& afterSecond = atKey.at(2);
@@ -161,10 +159,10 @@ TEST_F(OptionViewerTest, AnotherOptionLeavesNoStrayText) {
 }
 
 TEST_F(OptionViewerTest, PrintKeyShowsTheSameOptionAgainAndOtherKeysAreIgnored) {
-  chooseOption("1");                       // keys 0, 1
+  chooseOption("1");  // keys 0, 1
   console.pressCharacter('x').pressCharacter(ch::Enter).pressExtended(scan::F1);
   console.pressExtended(scan::PgDn).pressExtended(scan::AltP);  // keys 2 to 6
-  console.pressExtended(scan::End);        // key 7
+  console.pressExtended(scan::End);                             // key 7
   viewOptions(program);
   const Screen& s = console.screen();
   for (int r = 1; r <= kScreenRows; ++r) {

@@ -71,9 +71,9 @@ TEST_F(OptionsMenuTest, ALaterDigitReplacesTheFirstAndEnterTakesIt) {
 
 TEST_F(OptionsMenuTest, RefusedKeysBeepAndEnterWithoutADigitOrChoiceTwoDrawTheMenuAgain) {
   console.type("x04").pressCharacter(ch::Esc).pressExtended(scan::F1).pressExtended(scan::Home);
-  console.pressCharacter(ch::Enter);                  // key 6: nothing shown, nothing done
-  console.type("2").pressCharacter(ch::Enter);        // keys 7, 8
-  console.type("3").pressCharacter(ch::Enter);        // keys 9, 10
+  console.pressCharacter(ch::Enter);            // key 6: nothing shown, nothing done
+  console.type("2").pressCharacter(ch::Enter);  // keys 7, 8
+  console.type("3").pressCharacter(ch::Enter);  // keys 9, 10
   runOptionsMenu(program);
   EXPECT_EQ(console.beeps(), 6);
   EXPECT_EQ(selectionCellAt(6), ' ');  // no refused key wrote anything
@@ -84,10 +84,10 @@ TEST_F(OptionsMenuTest, RefusedKeysBeepAndEnterWithoutADigitOrChoiceTwoDrawTheMe
 }
 
 TEST_F(OptionsMenuTest, ChoiceOneOpensTheViewerAndEndComesBackToTheMenu) {
-  console.type("1").pressCharacter(ch::Enter);         // keys 0, 1
-  console.type("1").pressCharacter(ch::Enter);         // keys 2, 3: the option number
-  console.pressExtended(scan::End);                    // key 4
-  console.type("3").pressCharacter(ch::Enter);         // keys 5, 6
+  console.type("1").pressCharacter(ch::Enter);  // keys 0, 1
+  console.type("1").pressCharacter(ch::Enter);  // keys 2, 3: the option number
+  console.pressExtended(scan::End);             // key 4
+  console.type("3").pressCharacter(ch::Enter);  // keys 5, 6
   runOptionsMenu(program);
   EXPECT_EQ(atKey.at(2).rowText(3).substr(0, 12), "O P T I O N:");
   EXPECT_EQ(atKey.at(5).rowText(3), rowOf({{28, "SIZED GENSET OPTIONS MENU"}}));
