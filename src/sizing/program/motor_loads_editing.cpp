@@ -52,7 +52,8 @@ void deleteLoadLine(MotorLoadList& list, int line, int lastLineInUse) {
 
 void recountLoads(MotorLoadList& list) {
   int count = 0;
-  while (count < MaxLoadLines && !hasNoCode(list.lines[static_cast<std::size_t>(count + 1)].codeLetter)) {
+  while (count < MaxLoadLines &&
+         !hasNoCode(list.lines[static_cast<std::size_t>(count + 1)].codeLetter)) {
     ++count;
   }
   list.loadCount = static_cast<std::int16_t>(count);

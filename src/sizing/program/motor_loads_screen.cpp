@@ -35,9 +35,8 @@ struct LegendText {
 
 // The four arrows are the code page 437 glyphs 26, 27, 24 and 25.
 constexpr LegendText kLegend[] = {
-    {2, "\x1A RIGHT"},         {10, "\x1B LEFT"},         {17, "\x18 FLD BACK"},
-    {28, "\x19 FLD FWD"},      {38, "[PgUp] LINE UP"},    {53, "[PgDn] LINE DN"},
-    {68, "[Del]"},             {75, "[End]"},
+    {2, "\x1A RIGHT"},      {10, "\x1B LEFT"},      {17, "\x18 FLD BACK"}, {28, "\x19 FLD FWD"},
+    {38, "[PgUp] LINE UP"}, {53, "[PgDn] LINE DN"}, {68, "[Del]"},         {75, "[End]"},
 };
 
 enum Field { Step = 1, Quantity, Horsepower, MotorCode, Description };
@@ -107,7 +106,8 @@ class MotorLoadsScreen {
     }
     lastMoveWasUp_ = false;
     context_.select(Role::Reversed);
-    for (const LegendText& legend : kLegend) context_.writeAt(kMessageRow, legend.column, legend.text);
+    for (const LegendText& legend : kLegend)
+      context_.writeAt(kMessageRow, legend.column, legend.text);
     drawLineFields(currentLine_);
   }
 
@@ -127,8 +127,7 @@ class MotorLoadsScreen {
       }
       if (key == scan::PgDn || key == scan::End) return key;
       if (key == scan::Del) {
-        deleteCurrentLine();
-        field = Step;
+        if (deleteCurrentLine()) field = Step;
         continue;
       }
       if (key == scan::Up) {
@@ -201,15 +200,18 @@ class MotorLoadsScreen {
     screen.locate(kMessageRow, behind);
   }
 
-  // A line that holds no load yet has nothing to delete: the key is refused.
-  void deleteCurrentLine() {
+  // A line that holds no load yet has nothing to delete: the key is refused, and the cursor
+  // stays in its field. Deleting it anyway would hide the last load from the screen while it
+  // stayed in the list.
+  bool deleteCurrentLine() {
     if (currentLine_ >= firstFreeLine_) {
       context_.console.beep();
-      return;
+      return false;
     }
     sizing::deleteLoadLine(list_, currentLine_, firstFreeLine_ - 1);
     --firstFreeLine_;
     drawWhole();
+    return true;
   }
 
   SizingProgram& program_;

@@ -29,7 +29,8 @@ MotorLoadList listOf(const std::vector<MotorLoad>& lines) {
 }
 
 TEST(MotorLoadsEditing, CodeLettersMatchExactlyInEitherCase) {
-  for (const char* code : {"A", "a", "V", "v", "K", "@"}) EXPECT_TRUE(isValidCodeLetter(code)) << code;
+  for (const char* code : {"A", "a", "V", "v", "K", "@"})
+    EXPECT_TRUE(isValidCodeLetter(code)) << code;
   for (const char* code : {"I", "i", "O", "Q", "W", "w", " ", "", "AA", "1"}) {
     EXPECT_FALSE(isValidCodeLetter(code)) << "'" << code << "'";
   }
@@ -41,13 +42,15 @@ TEST(MotorLoadsEditing, HighestStepOfferedFollowsTheStepsAboveTheOfferSoFar) {
     int expected;
   };
   const Case cases[] = {
-      {{}, 2}, {{1, 3}, 4}, {{1, 2}, 2}, {{3, 4}, 4}, {{4, 3}, 5}, {{17}, 18}, {{18}, 18}, {{40}, 18},
+      {{}, 2},     {{1, 3}, 4}, {{1, 2}, 2}, {{3, 4}, 4},
+      {{4, 3}, 5}, {{17}, 18},  {{18}, 18},  {{40}, 18},
   };
   for (const Case& c : cases) {
     std::vector<MotorLoad> lines;
     for (float step : c.steps) lines.push_back(load(step, "A"));
     const MotorLoadList list = listOf(lines);
-    EXPECT_EQ(highestStepOffered(list, list.loadCount), c.expected) << ::testing::PrintToString(c.steps);
+    EXPECT_EQ(highestStepOffered(list, list.loadCount), c.expected)
+        << ::testing::PrintToString(c.steps);
   }
 }
 
@@ -88,12 +91,8 @@ TEST(MotorLoadsEditing, RecountTakesTheLinesWithACodeFromLineOne) {
     int expected;
   };
   const Case cases[] = {
-      {{}, 0},
-      {{"A", "b", "@"}, 3},
-      {{"A", "", "B"}, 1},
-      {{" ", "A"}, 0},
-      {{"A", "\x01"}, 1},
-      {std::vector<std::string>(18, "K"), 18},
+      {{}, 0},         {{"A", "b", "@"}, 3}, {{"A", "", "B"}, 1},
+      {{" ", "A"}, 0}, {{"A", "\x01"}, 1},   {std::vector<std::string>(18, "K"), 18},
   };
   for (const Case& c : cases) {
     std::vector<MotorLoad> lines;

@@ -23,13 +23,12 @@ using testing::kNormal;
 using testing::kReversed;
 using testing::rowOf;
 
-const std::string kTitleRow =
-    rowOf({{16, "G E N E R A T O R   S I Z I N G   S O F T W A R E"}});
+const std::string kTitleRow = rowOf({{16, "G E N E R A T O R   S I Z I N G   S O F T W A R E"}});
 const std::string kSubtitleRow = rowOf({{16, "            MOTOR LOADS ENTRY SCREEN"}});
 const std::string kHeadingRow =
     fullRow("STEP     QUANTITY    HORSEPOWER    MOTOR CODE    DESCRIPTION");
-const std::string kRuleRow = fullRow(
-    "-----    --------    ----------    ----------    ------------------------------");
+const std::string kRuleRow =
+    fullRow("-----    --------    ----------    ----------    ------------------------------");
 const std::string kLegendRow = rowOf({{2, "\x1A RIGHT"},
                                       {10, "\x1B LEFT"},
                                       {17, "\x18 FLD BACK"},
@@ -108,7 +107,9 @@ class MotorLoadsScreenTest : public ::testing::Test, protected testing::SizingFi
     }
     program.loads.loadCount = static_cast<std::int16_t>(loads.size());
   }
-  const sizing::MotorLoad& line(int l) const { return program.loads.lines[static_cast<std::size_t>(l)]; }
+  const sizing::MotorLoad& line(int l) const {
+    return program.loads.lines[static_cast<std::size_t>(l)];
+  }
 
   // Keys of the script.
   MotorLoadsScreenTest& key(std::uint8_t scanCode) {
@@ -134,9 +135,7 @@ class MotorLoadsScreenTest : public ::testing::Test, protected testing::SizingFi
   }
 
   // Runs the screen until the script is used up, leaving the screen as the user sees it then.
-  void runUntilScriptEnds() {
-    EXPECT_THROW(enterMotorLoads(program), ScriptExhausted);
-  }
+  void runUntilScriptEnds() { EXPECT_THROW(enterMotorLoads(program), ScriptExhausted); }
   // Runs the screen to its [End], which must use up the script exactly.
   void runToEnd() {
     key(scan::End);
@@ -171,7 +170,8 @@ TEST_F(MotorLoadsScreenTest, OpeningWithNoLoadsShowsTheFrameTheEmptyFirstLineAnd
 }
 
 TEST_F(MotorLoadsScreenTest, LinesInUseAreShownThroughTheLineMaskInNormal) {
-  setLoads({{1, 2, 7.5f, "a", "PUMP"}, {2, 99, 300, "@", std::string(30, 'X')}, {3, 1, 0.01f, "K", ""}});
+  setLoads(
+      {{1, 2, 7.5f, "a", "PUMP"}, {2, 99, 300, "@", std::string(30, 'X')}, {3, 1, 0.01f, "K", ""}});
   runUntilScriptEnds();
   EXPECT_EQ(row(7), lineRow({2, 99, 300, "@", std::string(30, 'X')}));
   EXPECT_EQ(row(8), lineRow({3, 1, 0.01f, "K", ""}));
@@ -423,6 +423,14 @@ TEST_F(MotorLoadsScreenTest, DelOnTheFirstFreeLineIsRefusedAndKeepsEveryLoadShow
   EXPECT_EQ(row(7), lineRow({1, 2, 10, "B", "TWO"}));
   EXPECT_EQ(console.screen().cursorRow(), 8);
   EXPECT_EQ(console.screen().cursorColumn(), 3);
+}
+
+TEST_F(MotorLoadsScreenTest, ARefusedDelKeepsTheCursorInItsField) {
+  down(1).key(scan::Del).enter("5");
+  runUntilScriptEnds();
+  EXPECT_EQ(console.beeps(), 1);
+  EXPECT_EQ(line(1).quantity, 5);
+  EXPECT_EQ(line(1).step, 0);
 }
 
 TEST_F(MotorLoadsScreenTest, EndCountsOnlyTheLinesWithACodeFromLineOne) {
