@@ -11,6 +11,7 @@
 #include "common/format/number_format.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/engine/model_lookup.h"
+#include "sizing/program/option_report.h"
 
 namespace planka {
 
@@ -167,7 +168,10 @@ void viewOptions(SizingProgram& program) {
     showOption(program, viewedOption);
     switch (waitForViewerKey(context)) {
       case ViewerAction::ShowAgain:
-        // The option report is not built yet: the same option is shown again.
+        printOptionReport(program, viewedOption);
+        // The destination question used the rows below the option; they are cleared so that
+        // none of its text stays beside the option shown again.
+        blankForAnotherOption(context);
         askForOption = false;
         break;
       case ViewerAction::AnotherOption:
