@@ -83,6 +83,8 @@ class DestinationDialogue {
             continue;
           }
           fileName_ = *name;
+          createdByCheck_ = false;
+          reopened_ = false;
           const NameCheck check = checkFileName(context_, fileName_, question_.location,
                                                 question_.questionPlace, step(0));
           if (check == NameCheck::Declined) {
@@ -96,6 +98,13 @@ class DestinationDialogue {
         return DestinationOutcome::Written;
       } catch (const ResumeAt& resume) {
         stage = stageFor(resume);
+        if (stage == Stage::Open) {
+          // A file that failed again after it was opened anew would fail for as long as the
+          // user presses keys (a missing directory, a disk that stays full): the second time
+          // the user gets to choose another name instead.
+          if (reopened_) stage = Stage::FileName;
+          reopened_ = stage == Stage::Open;
+        }
       }
     }
   }
@@ -156,6 +165,7 @@ class DestinationDialogue {
   std::string_view document_;
   std::string fileName_;
   bool createdByCheck_ = false;
+  bool reopened_ = false;  // the file is being written again after a failure
 };
 
 }  // namespace

@@ -30,7 +30,8 @@ struct DestinationQuestion {
   int location = 0;
   // Places of ResumeAt that this dialogue resumes at; 0 for none. questionPlace asks the
   // question again; fileNamePlace asks only for the file name again; reopenPlace opens the
-  // chosen file again and writes the document from its start.
+  // chosen file again and writes the document from its start; when that fails once more the
+  // file name is asked for again, so that a failure that lasts cannot hold the user for ever.
   int questionPlace = 0;
   int fileNamePlace = 0;
   int reopenPlace = 0;
