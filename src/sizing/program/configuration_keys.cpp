@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "sizing/program/configuration_screen.h"
+#include "sizing/program/file_utility.h"
 #include "sizing/program/motor_loads_screen.h"
 #include "sizing/program/sizing_run.h"
 
@@ -182,8 +183,10 @@ void handleConfigurationKey(SizingProgram& program) {
     case scan::End:
       program.running = false;
       break;
-    // The configuration file utility (Shift+F1) is not in this program yet: like F7 and every
-    // other extended key, it is ignored for now.
+    case scan::ShiftF1:
+      runFileUtility(program);
+      drawConfigurationScreen(program.context, program.configuration);
+      break;
     default:
       break;
   }
