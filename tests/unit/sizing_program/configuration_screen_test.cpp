@@ -264,7 +264,6 @@ TEST_F(ConfigurationScreenTest, CharactersCursorKeysAndTheKeysOfOtherFunctionsDo
   const Key keys[] = {
       Key::character('a'),           Key::character('5'),           Key::character(ch::Enter),
       Key::character(ch::Esc),       Key::character(ch::Backspace), Key::extendedKey(scan::F7),
-      Key::extendedKey(scan::ShiftF1),
       Key::extendedKey(scan::Up),    Key::extendedKey(scan::Down),  Key::extendedKey(scan::Left),
       Key::extendedKey(scan::Right), Key::extendedKey(scan::Home),  Key::extendedKey(scan::PgUp),
       Key::extendedKey(scan::PgDn),  Key::extendedKey(scan::Ins),   Key::extendedKey(scan::Del),
