@@ -12,6 +12,7 @@
 #include "common/ui/location_numbers.h"
 #include "sizing/program/option_report_document.h"
 #include "sizing/program/option_viewer.h"
+#include "sizing/program/sizing_startup.h"
 #include "sizing_program/sizing_program_test_support.h"
 
 namespace planka {
@@ -26,6 +27,14 @@ using testing::runHasColours;
 using testing::writeFile;
 
 const std::string kQuestion = "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? ";
+
+// What the report builder gives for option k of the program's job.
+std::string builderReport(const SizingProgram& program, int k) {
+  const sizing::SizingOption& option = program.options.options[static_cast<std::size_t>(k)];
+  return sizing::buildOptionReport({program.configuration, program.loads, program.totals, option,
+                                    k, program.models->text.row(static_cast<int>(option.modelRow)),
+                                    program.context.settings.applicationsPhone});
+}
 
 class OptionReportTest : public ::testing::Test, protected testing::SizingFixture {
  protected:
@@ -55,13 +64,7 @@ class OptionReportTest : public ::testing::Test, protected testing::SizingFixtur
   }
   void endViewing() { console.pressExtended(scan::End); }
 
-  std::string expectedReport(int k) const {
-    const sizing::SizingOption& option = program.options.options[static_cast<std::size_t>(k)];
-    return sizing::buildOptionReport({program.configuration, program.loads, program.totals,
-                                      option, k,
-                                      program.models->text.row(static_cast<int>(option.modelRow)),
-                                      context.settings.applicationsPhone});
-  }
+  std::string expectedReport(int k) const { return builderReport(program, k); }
 
   std::map<std::size_t, Screen> atKey;
 };
@@ -165,6 +168,40 @@ TEST_F(OptionReportTest, ABadNameIsReportedAndTheQuestionAskedAgain) {
   EXPECT_EQ(atKey.at(7).rowText(21), fullRow(""));
   EXPECT_TRUE(fs::is_empty(directory.path()));
   EXPECT_EQ(program.context.errors.location(), location::SizingWriteReport);
+}
+
+
+// A job typed in on the screens and sized with the shipped model data. The end-to-end test of
+// the real program compares its file with the same golden report.
+class ShippedDataReportTest : public ::testing::Test, protected testing::SizingFixture {};
+
+TEST_F(ShippedDataReportTest, AJobSizedWithTheShippedDataGivesTheGoldenReport) {
+  for (const char* name : {"SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"}) {
+    testing::copyShippedFile(name, directory.path());
+  }
+  console.setClock("12-22-2026", "10:30:00");
+  const auto choose = [this](std::uint8_t key, const char* digit) {
+    console.pressExtended(key).type(digit).pressCharacter(ch::Enter);
+  };
+  choose(scan::F1, "5");
+  choose(scan::F2, "4");
+  choose(scan::F3, "1");
+  choose(scan::F4, "1500");
+  choose(scan::F6, "5");
+  console.pressExtended(scan::F8).type("1\r2\r7.5\ra\rPUMP\r2\r1\r15\rG\rFAN\r");
+  console.pressExtended(scan::End).pressExtended(scan::F10);
+  console.type("1\r1\r").pressExtended(scan::AltP).type("d\rJOB\r");
+  console.pressExtended(scan::End).type("3\r").pressExtended(scan::End);
+  startSizingProgram(program);
+  while (program.running) handleConfigurationKey(program);
+
+  ASSERT_EQ(program.loads.loadCount, 2);
+  ASSERT_GE(program.options.optionCount, 1);
+  const std::string report = readFile("JOB.OPT");
+  EXPECT_EQ(report, builderReport(program, 1));
+  EXPECT_EQ(report, readFile(std::string(PLANKA_SOURCE_DIR) +
+                             "/tests/unit/sizing_program/golden/shipped_two_loads.OPT"));
+  EXPECT_EQ(console.keysLeft(), 0u);
 }
 
 }  // namespace
