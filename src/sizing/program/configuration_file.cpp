@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "common/format/number_format.h"
@@ -65,15 +66,17 @@ class ItemParser {
     } catch (const Failure&) {
       throw NotAConfiguration{};
     }
-    const float single = static_cast<float>(value);
-    if (!std::isfinite(single)) throw NotAConfiguration{};
-    return single;
+    // Checked before the conversion: a value beyond the single-precision range has no float.
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+      throw NotAConfiguration{};
+    }
+    return static_cast<float>(value);
   }
   // A whole number from `lowest` to `highest`; a fraction is taken to the nearest whole number.
   std::int16_t wholeNumber(int lowest, int highest) {
-    const long whole = std::lround(number());
-    if (whole < lowest || whole > highest) throw NotAConfiguration{};
-    return static_cast<std::int16_t>(whole);
+    const float value = number();
+    if (!(value > lowest - 0.5f && value < highest + 0.5f)) throw NotAConfiguration{};
+    return static_cast<std::int16_t>(std::lround(value));
   }
 
  private:
