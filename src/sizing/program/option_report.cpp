@@ -36,8 +36,8 @@ DestinationQuestion optionReportDestination() {
 
 void printOptionReport(SizingProgram& program, int viewedOption) {
   ProgramContext& context = program.context;
-  if (viewedOption < 1 || viewedOption > std::min<int>(program.options.optionCount,
-                                                       sizing::MaxOptions)) {
+  if (viewedOption < 1 ||
+      viewedOption > std::min<int>(program.options.optionCount, sizing::MaxOptions)) {
     return;
   }
   const sizing::SizingOption& option =

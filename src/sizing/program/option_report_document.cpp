@@ -21,8 +21,10 @@ constexpr std::string_view kLightingMask = "                          ####.##   
 constexpr std::string_view kLoadLineMask =
     R"(    ####  ####.##   \\    ####.##   ####.##  \                            \)";
 constexpr std::string_view kTotalRule = "                          -------   ------- ";
-constexpr std::string_view kStepTotalMask = "                          ####.##   ####.##  STEP TOTAL";
-constexpr std::string_view kLoadTotalMask = "                          ####.##   ####.##  LOAD TOTAL";
+constexpr std::string_view kStepTotalMask =
+    "                          ####.##   ####.##  STEP TOTAL";
+constexpr std::string_view kLoadTotalMask =
+    "                          ####.##   ####.##  LOAD TOTAL";
 
 class ReportWriter {
  public:

@@ -15,11 +15,11 @@ namespace planka::sizing {
 // What one report is written from; it only reads these.
 struct OptionReportInput {
   const SizingConfiguration& configuration;
-  const MotorLoadList& loads;      // with the figures of the last sizing
-  const LoadTotals& totals;        // both totals include the lighting load
-  const SizingOption& option;      // the option being viewed
-  int viewedOption;                // its number in the option list
-  const ModelTextRow& model;       // the model data row of option.modelRow
+  const MotorLoadList& loads;  // with the figures of the last sizing
+  const LoadTotals& totals;    // both totals include the lighting load
+  const SizingOption& option;  // the option being viewed
+  int viewedOption;            // its number in the option list
+  const ModelTextRow& model;   // the model data row of option.modelRow
   const std::string& applicationsPhone;
 };
 

@@ -51,9 +51,8 @@ Pages pagesOf(const std::string& report) {
 
 // The lines of page 1 from the column headings' rule to the end, where the groups are.
 std::vector<std::string> groupLines(const Pages& pages) {
-  const auto rule = std::find_if(pages.loads.begin(), pages.loads.end(), [](const auto& l) {
-    return l.starts_with("     ----  ------");
-  });
+  const auto rule = std::find_if(pages.loads.begin(), pages.loads.end(),
+                                 [](const auto& l) { return l.starts_with("     ----  ------"); });
   if (rule == pages.loads.end()) return {};
   return {rule + 1, pages.loads.end()};
 }
@@ -85,7 +84,8 @@ class OptionReportDocumentTest : public ::testing::Test {
 
   void setLoads(std::initializer_list<MotorLoad> lines) {
     loads = {};
-    for (const MotorLoad& line : lines) loads.lines[static_cast<std::size_t>(++loads.loadCount)] = line;
+    for (const MotorLoad& line : lines)
+      loads.lines[static_cast<std::size_t>(++loads.loadCount)] = line;
     totals.totalStartingKva = job.lightingKw;
     totals.totalRunningKw = job.lightingKw;
     for (const MotorLoad& line : lines) {
@@ -194,26 +194,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"     S T E P   1", "                            12.50     12.50  LIGHTING",
                    kRule, "                            12.50     12.50  STEP TOTAL"}},
-        GroupCase{"AllInStepTwo",
-                  {load(2, 3, 15, "G", "CHILLED WATER PUMP", 210.75f, 35.1f)},
-                  {"     S T E P   1", "                            12.50     12.50  LIGHTING",
-                   kRule, "                            12.50     12.50  STEP TOTAL",
-                   "     S T E P   2",
-                   "       3    15.00   G      210.75     35.10  CHILLED WATER PUMP            ",
-                   kRule, "                           210.75     35.10  STEP TOTAL"}},
+        GroupCase{
+            "AllInStepTwo",
+            {load(2, 3, 15, "G", "CHILLED WATER PUMP", 210.75f, 35.1f)},
+            {"     S T E P   1", "                            12.50     12.50  LIGHTING", kRule,
+             "                            12.50     12.50  STEP TOTAL", "     S T E P   2",
+             "       3    15.00   G      210.75     35.10  CHILLED WATER PUMP            ", kRule,
+             "                           210.75     35.10  STEP TOTAL"}},
         // Out of step order (as no sizing leaves it) step 1 opens a second time.
-        GroupCase{"StepOneAgainAfterStepTwo",
-                  {load(1, 1, 2, "k", "A", 10, 1), load(2, 1, 3, "L", "B", 20, 2),
-                   load(1, 1, 4, "@", "C", 30, 3)},
-                  {"     S T E P   1", "                            12.50     12.50  LIGHTING",
-                   "       1     2.00   k       10.00      1.00  A                             ",
-                   kRule, "                            22.50     13.50  STEP TOTAL",
-                   "     S T E P   2",
-                   "       1     3.00   L       20.00      2.00  B                             ",
-                   kRule, "                            20.00      2.00  STEP TOTAL",
-                   "     S T E P   1",
-                   "       1     4.00   @       30.00      3.00  C                             ",
-                   kRule, "                            30.00      3.00  STEP TOTAL"}}),
+        GroupCase{
+            "StepOneAgainAfterStepTwo",
+            {load(1, 1, 2, "k", "A", 10, 1), load(2, 1, 3, "L", "B", 20, 2),
+             load(1, 1, 4, "@", "C", 30, 3)},
+            {"     S T E P   1", "                            12.50     12.50  LIGHTING",
+             "       1     2.00   k       10.00      1.00  A                             ", kRule,
+             "                            22.50     13.50  STEP TOTAL", "     S T E P   2",
+             "       1     3.00   L       20.00      2.00  B                             ", kRule,
+             "                            20.00      2.00  STEP TOTAL", "     S T E P   1",
+             "       1     4.00   @       30.00      3.00  C                             ", kRule,
+             "                            30.00      3.00  STEP TOTAL"}}),
     [](const ::testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OptionReportDocumentTest, StepTotalsOfTwoStepsAddUpToTheLoadTotal) {
@@ -224,7 +223,8 @@ TEST_F(OptionReportDocumentTest, StepTotalsOfTwoStepsAddUpToTheLoadTotal) {
     if (line.ends_with("STEP TOTAL")) stepTotals.push_back(line);
   }
   ASSERT_EQ(stepTotals.size(), 2u);
-  EXPECT_EQ(stepTotals[0], "                           165.75     32.25  STEP TOTAL");  // lighting in
+  EXPECT_EQ(stepTotals[0],
+            "                           165.75     32.25  STEP TOTAL");  // lighting in
   EXPECT_EQ(stepTotals[1], "                            50.25      6.75  STEP TOTAL");
   EXPECT_TRUE(contains(lines, "                           216.00     39.00  LOAD TOTAL"));
   EXPECT_TRUE(contains(lines, "     S T E P   2"));

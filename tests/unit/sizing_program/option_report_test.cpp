@@ -31,8 +31,8 @@ const std::string kQuestion = "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D 
 // What the report builder gives for option k of the program's job.
 std::string builderReport(const SizingProgram& program, int k) {
   const sizing::SizingOption& option = program.options.options[static_cast<std::size_t>(k)];
-  return sizing::buildOptionReport({program.configuration, program.loads, program.totals, option,
-                                    k, program.models->text.row(static_cast<int>(option.modelRow)),
+  return sizing::buildOptionReport({program.configuration, program.loads, program.totals, option, k,
+                                    program.models->text.row(static_cast<int>(option.modelRow)),
                                     program.context.settings.applicationsPhone});
 }
 
@@ -59,9 +59,7 @@ class OptionReportTest : public ::testing::Test, protected testing::SizingFixtur
   }
 
   // Views option 2 and presses [ALT]+[P]: keys 0 to 2; the question waits at key 3.
-  void printOptionTwo() {
-    console.type("2").pressCharacter(ch::Enter).pressExtended(scan::AltP);
-  }
+  void printOptionTwo() { console.type("2").pressCharacter(ch::Enter).pressExtended(scan::AltP); }
   void endViewing() { console.pressExtended(scan::End); }
 
   std::string expectedReport(int k) const { return builderReport(program, k); }
@@ -137,12 +135,14 @@ TEST_P(OptionReportAnswerTest, OnlyAAbandonsAndOtherAnswersAskAgain) {
   EXPECT_EQ(console.keysLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, OptionReportAnswerTest,
-    ::testing::Values(AnswerCase{"UpperA", "A\r", 1}, AnswerCase{"LowerA", "a\r", 1},
-                      AnswerCase{"XThenEmptyThenA", "X\r\ra\r", 3},
-                      AnswerCase{"TwoLettersThenA", "PD\ra\r", 2}),
-    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, OptionReportAnswerTest,
+                         ::testing::Values(AnswerCase{"UpperA", "A\r", 1},
+                                           AnswerCase{"LowerA", "a\r", 1},
+                                           AnswerCase{"XThenEmptyThenA", "X\r\ra\r", 3},
+                                           AnswerCase{"TwoLettersThenA", "PD\ra\r", 2}),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(OptionReportTest, ATakenNameIsKeptUnlessTheUserAnswersY) {
   writeFile("OLD.OPT", "an older report");
@@ -169,7 +169,6 @@ TEST_F(OptionReportTest, ABadNameIsReportedAndTheQuestionAskedAgain) {
   EXPECT_TRUE(fs::is_empty(directory.path()));
   EXPECT_EQ(program.context.errors.location(), location::SizingWriteReport);
 }
-
 
 // A job typed in on the screens and sized with the shipped model data. The end-to-end test of
 // the real program compares its file with the same golden report.
