@@ -162,8 +162,8 @@ TEST_F(OptionViewerTest, PrintKeyShowsTheSameOptionAgainAndOtherKeysAreIgnored) 
   chooseOption("1");  // keys 0, 1
   console.pressCharacter('x').pressCharacter(ch::Enter).pressExtended(scan::F1);
   console.pressExtended(scan::PgDn).pressExtended(scan::AltP);  // keys 2 to 6
-  console.type("a").pressCharacter(ch::Enter);  // the report abandoned: keys 7, 8
-  console.pressExtended(scan::End);             // key 9
+  console.type("a").pressCharacter(ch::Enter);                  // the report abandoned: keys 7, 8
+  console.pressExtended(scan::End);                             // key 9
   viewOptions(program);
   const Screen& s = console.screen();
   for (int r = 1; r <= kScreenRows; ++r) {
