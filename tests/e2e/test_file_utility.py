@@ -1,0 +1,113 @@
+"""The file utility for real in tmux: a job with a project and two loads saved as JOB, [End] to
+the main menu, [F1] into a fresh sizing, JOB retrieved: the configuration screen and [F8] show
+the job again."""
+
+import os
+import unittest
+
+from harness import TerminalTestCase, program_path
+
+PLANKA01 = program_path("PLANKA01")
+PLANKA02 = program_path("PLANKA02")
+TITLE = "S  I  Z  I  N  G"
+CONFIGURATION = "GENERATOR CONFIGURATION"
+LOADS_SCREEN = "MOTOR LOADS ENTRY SCREEN"
+UTILITY = "FILE UTILITY"
+DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"]
+PROJECT = "SOUTH PLANT"
+
+
+def load_row(step, quantity, horsepower, code, description):
+    """A line of the list as the loads screen shows it, 80 columns."""
+    row = " %3d       %3d         %7.2f         %-2s        %-30s" % (
+        step, quantity, horsepower, code, description)
+    return row.ljust(80)
+
+
+@unittest.skipUnless(os.path.exists(PLANKA01) and os.path.exists(PLANKA02),
+                     "PLANKA01 and PLANKA02 are not built")
+class FileUtilityTest(TerminalTestCase):
+    def enter_sizing(self, app):
+        app.wait_for(TITLE, row=3)
+        app.press("F1")
+        app.wait_for("[End]-> END SIZING SESSION", row=21)
+
+    def open_utility(self, app):
+        app.press("S-F1")
+        app.wait_for(UTILITY, row=1)
+        app.wait_for("[F6]  RETURN TO CONFIGURATION SCREEN", row=8)
+
+    def take_name(self, app, key, prompt, name):
+        app.press(key)
+        app.wait_for(prompt, row=11)
+        app.type(name)
+        app.press("Enter")
+        app.wait_for(UTILITY, row=1)
+        app.wait_gone(prompt)
+
+    def test_a_saved_job_comes_back_in_a_new_session(self):
+        workdir = self.workdir(seed=DATA_FILES)
+        app = self.launch([PLANKA01], cwd=workdir)
+        self.enter_sizing(app)
+
+        app.press("F9")
+        app.type(PROJECT)
+        app.press("Enter", "Enter", "Enter")
+        app.wait_for(PROJECT, row=4)
+        app.press("F1")
+        app.type("5")
+        app.press("Enter")
+        app.wait_for(" 5", row=15)
+        app.press("F8")
+        app.wait_for(LOADS_SCREEN, row=2)
+        for text in ("1", "2", "7.5", "a", "PUMP", "2", "1", "15", "G", "FAN"):
+            app.type(text)
+            app.press("Enter")
+        app.wait_for(load_row(2, 1, 15, "G", "FAN"), row=7)
+        app.press("End")
+        app.wait_for(CONFIGURATION, row=2)
+        date_and_time = app.row(4)[45:]
+
+        self.open_utility(app)
+        self.take_name(app, "F1", "FILE NAME TO SAVE TO: ", "JOB")
+        with open(os.path.join(workdir, "JOB.GSC"), "rb") as saved:
+            lines = saved.read().split(b"\r\n")
+        self.assertEqual(len(lines), 21)  # 20 lines, each ended by CR LF
+        self.assertEqual(lines[0], PROJECT.ljust(30).encode())
+        self.assertEqual(lines[3], b" 5 ")
+        self.assertEqual(lines[9], b" 2 ")
+        self.assertEqual(lines[11], b"PUMP".ljust(30))
+        self.assertEqual(lines[14], b" 7.5 ")
+
+        app.press("F6")
+        app.wait_for(CONFIGURATION, row=2)
+        app.press("End")
+        app.wait_for(TITLE, row=3)
+        self.enter_sizing(app)
+        self.assertNotIn(PROJECT, app.text())
+        self.assertEqual(app.row(15)[28:30], " 0")
+
+        self.open_utility(app)
+        self.take_name(app, "F2", "FILE NAME TO RETRIEVE: ", "JOB")
+        app.press("F6")
+        app.wait_for(CONFIGURATION, row=2)
+        app.wait_for(PROJECT, row=4)
+        self.assertEqual(app.row(4)[45:], date_and_time)
+        self.assertEqual(app.row(15)[28:30], " 5")
+
+        app.press("F8")
+        app.wait_for(LOADS_SCREEN, row=2)
+        app.wait_for(load_row(2, 1, 15, "G", "FAN"), row=7)
+        self.assertEqual(app.row(6), load_row(1, 2, 7.5, "a", "PUMP"))
+        self.assertEqual(app.row(8).strip(), "")
+
+        app.press("End")
+        app.wait_for(CONFIGURATION, row=2)
+        app.press("End")
+        app.wait_for(TITLE, row=3)
+        app.press("End")
+        self.assertEqual(app.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
