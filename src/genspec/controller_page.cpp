@@ -46,9 +46,8 @@ void writeControllerPage(PageWriter& out) {
       "",
   });
   const std::string_view lamps[] = {
-      "(Switch `OFF' (flashing red))", "(Overcrank (red))",
-      "(Emergency stop (red))",        "(High engine temperature (red))",
-      "(Overspeed (red))",             "(Low oil pressure (red))",
+      "(Switch `OFF' (flashing red))",   "(Overcrank (red))", "(Emergency stop (red))",
+      "(High engine temperature (red))", "(Overspeed (red))", "(Low oil pressure (red))",
   };
   for (const std::string_view lamp : lamps) out.line(std::string(15, ' ') + std::string(lamp));
   const std::string_view requiredLamps[] = {

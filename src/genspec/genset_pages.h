@@ -6,11 +6,11 @@
 
 namespace planka::genspec {
 
-void writeGeneralPage(PageWriter& out);                                          // page 1
-void writeProductsPage(PageWriter& out, const GensetSpecificationInput& input);  // page 2
-void writeGeneratorPage(PageWriter& out, const GensetSpecificationInput& input); // page 3
-void writeControllerPage(PageWriter& out);                                       // page 4
-void writeAccessoriesPage(PageWriter& out);                                      // page 5
-void writeExecutionPage(PageWriter& out, const GensetSpecificationInput& input); // page 6
+void writeGeneralPage(PageWriter& out);                                           // page 1
+void writeProductsPage(PageWriter& out, const GensetSpecificationInput& input);   // page 2
+void writeGeneratorPage(PageWriter& out, const GensetSpecificationInput& input);  // page 3
+void writeControllerPage(PageWriter& out);                                        // page 4
+void writeAccessoriesPage(PageWriter& out);                                       // page 5
+void writeExecutionPage(PageWriter& out, const GensetSpecificationInput& input);  // page 6
 
 }  // namespace planka::genspec

@@ -39,11 +39,16 @@ float wholePart(float value) { return std::isfinite(value) ? std::trunc(value) :
 
 std::string_view fuelText(int fuel) {
   switch (fuel) {
-    case 1: return "    with No. 2 diesel, ";
-    case 2: return "    with gasoline, ";
-    case 3: return "    with LP gas, ";
-    case 4: return "    with Natural Gas, ";
-    default: return "    with ";  // no fuel chosen: the line still reads as a sentence
+    case 1:
+      return "    with No. 2 diesel, ";
+    case 2:
+      return "    with gasoline, ";
+    case 3:
+      return "    with LP gas, ";
+    case 4:
+      return "    with Natural Gas, ";
+    default:
+      return "    with ";  // no fuel chosen: the line still reads as a sentence
   }
 }
 

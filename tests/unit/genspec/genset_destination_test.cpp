@@ -2,8 +2,6 @@
 // screen, A at once, the ".GSP" file, a bad name that asks only for the name again, the
 // overwrite question, a full disk that has the file opened anew, and the printer.
 
-#include "genspec/genset_specification.h"
-
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
@@ -13,6 +11,7 @@
 #include "common/platform/scripted_console.h"
 #include "common/ui/location_numbers.h"
 #include "genspec/genset_document.h"
+#include "genspec/genset_specification.h"
 #include "genspec/genset_test_support.h"
 #include "ui/ui_test_support.h"
 
@@ -50,6 +49,7 @@ class SmallDisk {
   SmallDisk& operator=(const SmallDisk&) = delete;
   bool mounted() const { return mounted_; }
   void enlarge() { ::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT, "size=1m"); }
+  void protect() { ::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr); }
 
  private:
   fs::path path_;
@@ -138,8 +138,8 @@ TEST_F(GensetDestinationTest, OverwriteDeclinedAsksTheQuestionAgainOnAClearedScr
   atNextKey([this] { watchedRows = {row(1), row(3), row(25)}; });
   console.type("a\r");
   produce();
-  EXPECT_EQ(watchedRows, (std::vector<std::string>{fullRow(std::string(kQuestion)), fullRow(""),
-                                                   fullRow("")}));
+  EXPECT_EQ(watchedRows,
+            (std::vector<std::string>{fullRow(std::string(kQuestion)), fullRow(""), fullRow("")}));
   EXPECT_EQ(readFile("OLD.GSP"), "the old specification");
 }
 
@@ -186,6 +186,23 @@ TEST_F(GensetDestinationTest, ADiskThatStaysFullAsksForAnotherName) {
   EXPECT_EQ(entriesOf("disk"), (std::vector<std::string>{"SPEC.GSP"}));
   EXPECT_EQ(readFile("disk/SPEC.GSP"), "the old specification");
   EXPECT_EQ(readFile("SPEC.GSP"), document());
+}
+
+// A disk that refuses writing does not change while keys are pressed: after its message comes
+// the destination question again, where the printer or another disk may be chosen.
+TEST_F(GensetDestinationTest, AWriteProtectedDiskBringsBackTheQuestion) {
+  SmallDisk disk(directory.path() / "disk");
+  if (!disk.mounted()) GTEST_SKIP() << "no permission to mount a small disk";
+  disk.protect();
+  console.type("d\rdisk/SPEC\r");
+  watchAtNextKey();
+  console.type(" ");
+  atNextKey([this] { watchedRows.push_back(row(1)); });
+  console.type("a\r");
+  produce();
+  EXPECT_EQ(watchedRows[1], fullRow("Disk write protected :: Press a key to continue"));
+  EXPECT_EQ(watchedRows[2], fullRow(std::string(kQuestion)));
+  EXPECT_TRUE(entriesOf("disk").empty());
 }
 
 // A directory that does not exist fails the name check and then the new opening; the user is

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "genspec/genset_test_support.h"
+#include "genspec/genset_values.h"
 
 namespace planka {
 namespace {
@@ -53,7 +54,8 @@ struct PageLengthCase {
   std::array<std::size_t, 6> lengths;
 };
 
-GensetSpecificationInput with(GensetSpecificationInput input, void (*change)(GensetSpecificationInput&)) {
+GensetSpecificationInput with(GensetSpecificationInput input,
+                              void (*change)(GensetSpecificationInput&)) {
   change(input);
   return input;
 }
@@ -63,7 +65,8 @@ GensetSpecificationInput with(GensetSpecificationInput input, void (*change)(Gen
 TEST(GensetDocumentTest, PagesHaveTheirLengthsFootersAndWidths) {
   const PageLengthCase cases[] = {
       {"diesel, isochronous", dieselSet(), {63, 61, 62, 64, 64, 63}},
-      {"air cooled gasoline, gear governor, exception", airCooledGasolineSet(),
+      {"air cooled gasoline, gear governor, exception",
+       airCooledGasolineSet(),
        {63, 62, 63, 64, 64, 63}},
       {"natural gas, remote radiator", remoteRadiatorGasSet(), {63, 60, 62, 64, 64, 63}},
       {"LP gas, gear governor, heat exchanger",
@@ -74,13 +77,11 @@ TEST(GensetDocumentTest, PagesHaveTheirLengthsFootersAndWidths) {
               s.coolingChoice = 3;
             }),
        {63, 61, 62, 64, 64, 63}},
-      {"liquid cooled exception", with(dieselSet(), [](GensetSpecificationInput& s) {
-         s.specText[5] = "27.5XKA";
-       }),
+      {"liquid cooled exception",
+       with(dieselSet(), [](GensetSpecificationInput& s) { s.specText[5] = "27.5XKA"; }),
        {63, 61, 62, 64, 64, 63}},
-      {"air cooled, not an exception", with(dieselSet(), [](GensetSpecificationInput& s) {
-         s.specText[5] = "30XMKB";
-       }),
+      {"air cooled, not an exception",
+       with(dieselSet(), [](GensetSpecificationInput& s) { s.specText[5] = "30XMKB"; }),
        {63, 61, 63, 64, 64, 63}},
   };
   for (const PageLengthCase& c : cases) {
@@ -118,13 +119,11 @@ bool hasLine(const std::string& bytes, const std::string& line) {
 
 TEST(GensetDocumentTest, ValueLinesAreWrittenExactly) {
   const ValueLineCase cases[] = {
-      {"rating", dieselSet(),
-       "    277/480 volts,  3 phase,  4 wire,   .8 powerfactor,   100 kw,"},
+      {"rating", dieselSet(), "    277/480 volts,  3 phase,  4 wire,   .8 powerfactor,   100 kw,"},
       {"kva and amperes", dieselSet(),
        "    125 kva,  150 ampere at 500 feet altitude, 85 degrees Fahrenheit,"},
-      {"kva cut, not rounded", with(dieselSet(), [](GensetSpecificationInput& s) {
-         s.specKva = 124.99f;
-       }),
+      {"kva cut, not rounded",
+       with(dieselSet(), [](GensetSpecificationInput& s) { s.specKva = 124.99f; }),
        "    124 kva,  150 ampere at 500 feet altitude, 85 degrees Fahrenheit,"},
       {"power factor 1", airCooledGasolineSet(),
        "    120/240 volts,  1 phase,  3 wire,   1 powerfactor,   25 kw,"},
@@ -145,13 +144,9 @@ TEST(GensetDocumentTest, ValueLinesAreWrittenExactly) {
        "    with Natural Gas,  8 cylinders, 4-cycle, and liquid cooled."},
       {"day tank 7", dieselSet(),
        "       6. Fuel transfer tank ( 100  gallon) with a motor driven positive"},
-      {"day tank 16", with(dieselSet(), [](GensetSpecificationInput& s) {
-         s.dayTankChoice = 16;
-       }),
+      {"day tank 16", with(dieselSet(), [](GensetSpecificationInput& s) { s.dayTankChoice = 16; }),
        "       6. Fuel transfer tank ( 600  gallon) with a motor driven positive"},
-      {"day tank 1", with(dieselSet(), [](GensetSpecificationInput& s) {
-         s.dayTankChoice = 1;
-       }),
+      {"day tank 1", with(dieselSet(), [](GensetSpecificationInput& s) { s.dayTankChoice = 1; }),
        "       6. Fuel transfer tank ( 8  gallon) with a motor driven positive"},
       {"gear governor", airCooledGasolineSet(),
        "       load frequency to a 5% maximum and capable of 0.66% Steady"},
@@ -167,9 +162,20 @@ TEST(GensetDocumentTest, ValueLinesAreWrittenExactly) {
   }
 }
 
+// Choices from 1 to 16 pick their tank; a choice outside the table is held to its nearest end
+// instead of reading past it.
+TEST(GensetDocumentTest, DayTankChoicesStayInsideTheTable) {
+  const std::pair<float, float> cases[] = {{1, 8}, {7, 100}, {10, 275}, {16, 600},
+                                           {0, 8}, {-3, 8},  {17, 600}, {7.4f, 100}};
+  for (const auto& [choice, gallons] : cases) {
+    EXPECT_EQ(genspec::dayTankGallons(choice), gallons) << choice;
+  }
+}
+
 // The passages a set may or may not get, told apart by a line that only that passage has.
 TEST(GensetDocumentTest, OptionalPassagesFollowTheSet) {
-  const std::string unitRadiator = "    The engine shall be cooled by a unit-mounted radiator, blower fan,";
+  const std::string unitRadiator =
+      "    The engine shall be cooled by a unit-mounted radiator, blower fan,";
   const std::string heatExchanger =
       "    The engine shall be cooled by a unit-mounted heat exchanger, with an";
   const std::string remoteRadiator =

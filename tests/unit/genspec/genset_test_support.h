@@ -13,8 +13,8 @@ namespace planka::testing {
 // 100 gallon day tank.
 inline GensetSpecificationInput dieselSet() {
   GensetSpecificationInput input;
-  input.specText = {"",     "277/480", "3",    "4",   " 100", "100XKA",
-                    "4UA13", " 478",   " 173", " 24", " 6"};
+  input.specText = {"",      "277/480", "3",    "4",   " 100", "100XKA",
+                    "4UA13", " 478",    " 173", " 24", " 6"};
   input.specPowerFactor = 0.8f;
   input.specKva = 125;
   input.specAmperes = 150;
@@ -28,8 +28,7 @@ inline GensetSpecificationInput dieselSet() {
 // An air-cooled 25 kW gasoline set of the short-circuit exception list, gear driven governor.
 inline GensetSpecificationInput airCooledGasolineSet() {
   GensetSpecificationInput input;
-  input.specText = {"",     "120/240", "1",   "3",   " 25", "25XMA",
-                    "2SN4", " 140",    " 42", " 12", " 4"};
+  input.specText = {"", "120/240", "1", "3", " 25", "25XMA", "2SN4", " 140", " 42", " 12", " 4"};
   input.specPowerFactor = 1;
   input.specKva = 25;
   input.specAmperes = 104;
@@ -43,8 +42,8 @@ inline GensetSpecificationInput airCooledGasolineSet() {
 // A 150 kW natural gas set with a remote radiator.
 inline GensetSpecificationInput remoteRadiatorGasSet() {
   GensetSpecificationInput input;
-  input.specText = {"",     "120/208", "3",    "4",   " 150", "150XKB",
-                    "5UB17", " 855",   " 245", " 24", " 8"};
+  input.specText = {"",      "120/208", "3",    "4",   " 150", "150XKB",
+                    "5UB17", " 855",    " 245", " 24", " 8"};
   input.specPowerFactor = 0.8f;
   input.specKva = 187;
   input.specAmperes = 520;
