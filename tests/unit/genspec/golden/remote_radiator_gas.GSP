@@ -321,8 +321,8 @@
     Site Tests: The manufacturer's local representative shall check the
     installation, start the generator set up and test it with the load of
     the building. The engineer, the operators and the maintenance staff
-    shall be told the date and time of the tests so that they may witness
-    the site test. The tests shall include:
+    shall be told the date and time of the tests so that they may witness the
+    site test. The tests shall include:
 
        1. Checking that the fuel, the lubricating oil and the antifreeze
           (liquid cooled models) conform to the recommendations of the
