@@ -135,12 +135,15 @@ TEST_F(FileUtilityTest, SavedJobComesBackWhole) {
   EXPECT_EQ(filesIn(directory.path()), std::set<std::string>{"JOB.GSC"});
 }
 
-TEST_F(FileUtilityTest, TheNameIsTheFieldUpToItsFirstBlankAndACursorKeyLeavesWithoutSaving) {
+TEST_F(FileUtilityTest, TheNameIsTheFieldUpToItsFirstBlankACursorKeyLeavesWithoutSavingAndNoNameIsABadName) {
   console.pressExtended(scan::F1).type("REPORT\r");
   console.pressExtended(scan::F1).type("A B\r");
-  console.pressExtended(scan::F1).type("NOT").pressExtended(scan::Up);
+  console.pressExtended(scan::F1).type("NOT").pressExtended(scan::Up);  // keys 13 to 17
+  console.pressExtended(scan::F1).type("\r").type(" ");                  // keys 18 to 20
   console.pressExtended(scan::F6);
   run();
+  expectMenuAt(18);
+  EXPECT_EQ(rowAt(20, 25), fullRow("Bad file name :: Press a key to continue"));
   EXPECT_EQ(filesIn(directory.path()), (std::set<std::string>{"A.GSC", "REPORT.GSC"}));
   EXPECT_EQ(readFile("A.GSC").substr(0, 12), "\r\n12-22-2026");
 }
