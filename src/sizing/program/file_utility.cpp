@@ -3,6 +3,7 @@
 
 #include "sizing/program/file_utility.h"
 
+#include <cstdint>
 #include <string>
 
 #include "common/ui/error_handler.h"

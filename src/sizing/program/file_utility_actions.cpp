@@ -4,6 +4,7 @@
 
 #include "sizing/program/file_utility_actions.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,8 +44,8 @@ struct NameField {
 constexpr NameField kSaveField{"FILE NAME TO SAVE TO: ", 33, 10};
 constexpr NameField kRetrieveField{"FILE NAME TO RETRIEVE: ", 34, 10};
 constexpr NameField kIdentifyField{"FILE NAME TO IDENTIFY: ", 34, 10};
-constexpr NameField kDeleteField{
-    "FILE NAME TO DELETE:                   (include file extention)", 32, 14};
+constexpr NameField kDeleteField{"FILE NAME TO DELETE:                   (include file extention)",
+                                 32, 14};
 
 constexpr std::string_view kDamagedFile = "Damaged configuration file :: Press a key to continue";
 
@@ -144,9 +145,8 @@ void showNames(ProgramContext& context, const std::vector<std::string>& names) {
 
 bool isAbandonPlace(int place) {
   return place == location::SizingSaveNameCheck || place == location::SizingSaveWrite ||
-         place == location::SizingOpenConfiguration ||
-         place == location::SizingReadConfiguration || place == location::SizingListDirectory ||
-         place == location::SizingDeleteFile;
+         place == location::SizingOpenConfiguration || place == location::SizingReadConfiguration ||
+         place == location::SizingListDirectory || place == location::SizingDeleteFile;
 }
 
 void saveConfiguration(SizingProgram& program) {

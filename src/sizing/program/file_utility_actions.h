@@ -2,6 +2,8 @@
 // The actions of the file utility menu. Each returns to the menu when it is done; a file error
 // that the error handler sends back to the menu unwinds with ResumeAt to the menu's loop.
 
+#include <string_view>
+
 #include "sizing/program/sizing_program.h"
 
 namespace planka::file_utility {

@@ -28,9 +28,17 @@ SizingConfiguration twoLoadJob() {
 MotorLoadList twoLoads() {
   MotorLoadList loads;
   loads.loadCount = 2;
-  loads.lines[1] = {.step = 1, .quantity = 2, .horsepower = 7.5f, .codeLetter = "a",
-                    .description = "PUMP" + std::string(26, ' '), .runningKw = 11, .startingKva = 60};
-  loads.lines[2] = {.step = 2, .quantity = 1, .horsepower = 15, .codeLetter = "G",
+  loads.lines[1] = {.step = 1,
+                    .quantity = 2,
+                    .horsepower = 7.5f,
+                    .codeLetter = "a",
+                    .description = "PUMP" + std::string(26, ' '),
+                    .runningKw = 11,
+                    .startingKva = 60};
+  loads.lines[2] = {.step = 2,
+                    .quantity = 1,
+                    .horsepower = 15,
+                    .codeLetter = "G",
                     .description = "FAN" + std::string(27, ' ')};
   return loads;
 }
@@ -60,7 +68,8 @@ const std::string kTwoLoadFile =
 // The file cut after each of its complete lines but the last.
 std::vector<std::string> linePrefixes(const std::string& file) {
   std::vector<std::string> prefixes;
-  for (std::size_t end = file.find("\r\n"); end + 2 < file.size(); end = file.find("\r\n", end + 2)) {
+  for (std::size_t end = file.find("\r\n"); end + 2 < file.size();
+       end = file.find("\r\n", end + 2)) {
     prefixes.push_back(file.substr(0, end + 2));
   }
   return prefixes;
@@ -137,13 +146,13 @@ TEST(ConfigurationFileTest, ValuesNoJobCanHoldAreRefused) {
     int line;
     const char* value;
   } cases[] = {
-      {4, " 7 "},      // volts and phase beyond the sixth choice
-      {5, "-1 "},      // voltage dip below "not chosen"
-      {6, " 5 "},      // fuel beyond the fourth choice
-      {10, " 19 "},    // more loads than the list holds
-      {10, "-2 "},     // a negative load count
-      {7, " 1E+99 "},  // an altitude no single-precision number holds
-      {15, " 1E+40 "}, // a horsepower likewise
+      {4, " 7 "},       // volts and phase beyond the sixth choice
+      {5, "-1 "},       // voltage dip below "not chosen"
+      {6, " 5 "},       // fuel beyond the fourth choice
+      {10, " 19 "},     // more loads than the list holds
+      {10, "-2 "},      // a negative load count
+      {7, " 1E+99 "},   // an altitude no single-precision number holds
+      {15, " 1E+40 "},  // a horsepower likewise
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(readConfigurationFile(replacingLine(c.line, c.value)))

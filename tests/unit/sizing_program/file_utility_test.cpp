@@ -135,11 +135,12 @@ TEST_F(FileUtilityTest, SavedJobComesBackWhole) {
   EXPECT_EQ(filesIn(directory.path()), std::set<std::string>{"JOB.GSC"});
 }
 
-TEST_F(FileUtilityTest, TheNameIsTheFieldUpToItsFirstBlankACursorKeyLeavesWithoutSavingAndNoNameIsABadName) {
+TEST_F(FileUtilityTest,
+       TheNameIsTheFieldUpToItsFirstBlankACursorKeyLeavesWithoutSavingAndNoNameIsABadName) {
   console.pressExtended(scan::F1).type("REPORT\r");
   console.pressExtended(scan::F1).type("A B\r");
   console.pressExtended(scan::F1).type("NOT").pressExtended(scan::Up);  // keys 13 to 17
-  console.pressExtended(scan::F1).type("\r").type(" ");                  // keys 18 to 20
+  console.pressExtended(scan::F1).type("\r").type(" ");                 // keys 18 to 20
   console.pressExtended(scan::F6);
   run();
   expectMenuAt(18);
@@ -164,7 +165,8 @@ TEST_F(FileUtilityTest, ATakenNameIsReplacedOnlyWhenTheUserAnswersY) {
   EXPECT_EQ(rowAt(5, 25), fullRow("File already exists :: Overwrite (Y or N)? "));
   EXPECT_TRUE(runHasColours(atKey.at(5), 25, 1, 43, kHighlighted));
   expectMenuAt(6);
-  EXPECT_EQ(readFile("OLD.GSC"), sizing::writeConfigurationFile(program.configuration, program.loads));
+  EXPECT_EQ(readFile("OLD.GSC"),
+            sizing::writeConfigurationFile(program.configuration, program.loads));
   EXPECT_EQ(filesIn(directory.path()), std::set<std::string>{"OLD.GSC"});
 }
 
@@ -187,9 +189,9 @@ class FullDisk {
 TEST_F(FileUtilityTest, ADiskFullWhileWritingAbandonsTheSaveAndLeavesTheOldFileOrNone) {
   writeFile("OLD.GSC", "an older job");
   enterTwoLoadJob();
-  console.pressExtended(scan::F1).type("NEW\r").type(" ");             // keys 0 to 5
+  console.pressExtended(scan::F1).type("NEW\r").type(" ");            // keys 0 to 5
   console.pressExtended(scan::F1).type("OLD\r").type("y").type(" ");  // keys 6 to 12
-  console.pressExtended(scan::F6);                                     // key 13
+  console.pressExtended(scan::F6);                                    // key 13
   {
     FullDisk full;
     run();
@@ -216,8 +218,9 @@ TEST_F(FileUtilityTest, AShortOrDamagedFileIsReportedAndNothingOfItIsTaken) {
   enterTwoLoadJob();
   const std::string before = sizing::writeConfigurationFile(program.configuration, program.loads);
   // Announces two loads but holds one.
-  writeFile("SHORT.GSC", "CUT\r\n01-01-2000\r\n08:00:00\r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n"
-                         " 0 \r\n 2 \r\nG\r\nFAN\r\n 1 \r\n 1 \r\n 5 \r\n");
+  writeFile("SHORT.GSC",
+            "CUT\r\n01-01-2000\r\n08:00:00\r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n"
+            " 0 \r\n 2 \r\nG\r\nFAN\r\n 1 \r\n 1 \r\n 5 \r\n");
   writeFile("WIDE.GSC", "X\r\nD\r\nT\r\n 9 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
   console.pressExtended(scan::F2).type("SHORT\r").type(" ");  // keys 0 to 7
   console.pressExtended(scan::F2).type("WIDE\r").type(" ");   // keys 8 to 14
@@ -280,8 +283,7 @@ TEST_F(FileUtilityTest, DeleteTakesTheNameAsTypedWithNoExtensionAdded) {
   console.pressExtended(scan::F3).type("JOB.GSC\r");        // keys 6 to 14
   console.pressExtended(scan::F6);
   run();
-  EXPECT_EQ(rowAt(1, 11),
-            rowOf({{11, "FILE NAME TO DELETE: "}, {50, "(include file extention)"}}));
+  EXPECT_EQ(rowAt(1, 11), rowOf({{11, "FILE NAME TO DELETE: "}, {50, "(include file extention)"}}));
   EXPECT_TRUE(runHasColours(atKey.at(1), 11, 32, 14, kReversed));
   EXPECT_TRUE(runHasColours(atKey.at(1), 11, 50, 24, kNormal));
   EXPECT_EQ(rowAt(5, 25), fullRow("File not found :: Press a key to continue"));
@@ -293,13 +295,14 @@ TEST_F(FileUtilityTest, ListShowsTheMatchingFilesOrReportsThatNoneMatch) {
   writeFile("JOB.GSC", "");
   writeFile("NOTES.TXT", "");
   writeFile("A-VERY-LONG-FILE-NAME.GSC", "");
-  console.pressExtended(scan::F4).type("\r").type(" ");  // keys 0 to 2
+  console.pressExtended(scan::F4).type("\r").type(" ");   // keys 0 to 2
   console.pressExtended(scan::F4).type("Q\r").type(" ");  // keys 3 to 6
   console.pressExtended(scan::F6);
   run();
   const Screen& s = atKey.at(2);
   EXPECT_EQ(s.rowText(12), fullRow("DRIVE DESIGNATOR ? "));
-  EXPECT_EQ(s.rowText(13), rowOf({{1, "A-VERY-LONG-FILE-NAME.GSC"}, {33, "JOB.GSC"}, {49, "NOTES.TXT"}}));
+  EXPECT_EQ(s.rowText(13),
+            rowOf({{1, "A-VERY-LONG-FILE-NAME.GSC"}, {33, "JOB.GSC"}, {49, "NOTES.TXT"}}));
   EXPECT_TRUE(runHasColours(s, 13, 1, 58, kHighlighted));
   EXPECT_EQ(s.rowText(14), fullRow(""));
   EXPECT_EQ(s.rowText(15), fullRow("Press any key to continue"));
@@ -308,7 +311,8 @@ TEST_F(FileUtilityTest, ListShowsTheMatchingFilesOrReportsThatNoneMatch) {
   expectMenuAt(7);
 }
 
-TEST_F(FileUtilityTest, ShiftF1OnTheConfigurationScreenAndF6DrawThatScreenAgainWithTheRetrievedJob) {
+TEST_F(FileUtilityTest,
+       ShiftF1OnTheConfigurationScreenAndF6DrawThatScreenAgainWithTheRetrievedJob) {
   sizing::SizingConfiguration stored;
   stored.project = "RETRIEVED";
   stored.jobDate = "01-02-2003";
