@@ -170,39 +170,58 @@ TEST_F(FileUtilityTest, ATakenNameIsReplacedOnlyWhenTheUserAnswersY) {
   EXPECT_EQ(filesIn(directory.path()), std::set<std::string>{"OLD.GSC"});
 }
 
-// A disk that fills up while the file is written.
-class FullDisk {
+// A disk that refuses every write with one errno value.
+class FailingDisk {
  public:
-  FullDisk()
-      : previous_(replaceWriteCallForTesting([](int, const void*, std::size_t) -> ssize_t {
-          errno = ENOSPC;
-          return -1;
-        })) {}
-  ~FullDisk() { replaceWriteCallForTesting(previous_); }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
+  explicit FailingDisk(int err) : previous_(replaceWriteCallForTesting(refuse)) { error = err; }
+  ~FailingDisk() { replaceWriteCallForTesting(previous_); }
+  FailingDisk(const FailingDisk&) = delete;
+  FailingDisk& operator=(const FailingDisk&) = delete;
 
  private:
+  static inline int error = 0;
+  static ssize_t refuse(int, const void*, std::size_t) {
+    errno = error;
+    return -1;
+  }
   WriteCall previous_;
 };
 
-TEST_F(FileUtilityTest, ADiskFullWhileWritingAbandonsTheSaveAndLeavesTheOldFileOrNone) {
+struct DiskCase {
+  const char* name;
+  int err;
+  const char* message;
+};
+
+class FileUtilityDiskTest : public FileUtilityTest,
+                            public ::testing::WithParamInterface<DiskCase> {};
+
+// A full disk abandons the save after its message; a write protected one is tried once more
+// after the key and then abandoned too, rather than asked about for ever.
+TEST_P(FileUtilityDiskTest, AFailedWriteAbandonsTheSaveAndLeavesTheOldFileOrNone) {
   writeFile("OLD.GSC", "an older job");
   enterTwoLoadJob();
   console.pressExtended(scan::F1).type("NEW\r").type(" ");            // keys 0 to 5
   console.pressExtended(scan::F1).type("OLD\r").type("y").type(" ");  // keys 6 to 12
   console.pressExtended(scan::F6);                                    // key 13
   {
-    FullDisk full;
+    FailingDisk disk(GetParam().err);
     run();
   }
-  EXPECT_EQ(rowAt(5, 25), fullRow("Disk full :: Press a key to continue"));
-  EXPECT_EQ(rowAt(12, 25), fullRow("Disk full :: Press a key to continue"));
+  EXPECT_EQ(rowAt(5, 25), fullRow(GetParam().message));
+  EXPECT_EQ(rowAt(12, 25), fullRow(GetParam().message));
   expectMenuAt(6);
   expectMenuAt(13);
   EXPECT_EQ(readFile("OLD.GSC"), "an older job");
   EXPECT_EQ(filesIn(directory.path()), std::set<std::string>{"OLD.GSC"});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, FileUtilityDiskTest,
+    ::testing::Values(DiskCase{"Full", ENOSPC, "Disk full :: Press a key to continue"},
+                      DiskCase{"WriteProtected", EROFS,
+                               "Disk write protected :: Press a key to continue"}),
+    [](const ::testing::TestParamInfo<DiskCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileUtilityTest, RetrievingAMissingFileReportsItAndChangesNothing) {
   enterTwoLoadJob();
