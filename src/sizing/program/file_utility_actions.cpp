@@ -17,6 +17,7 @@
 #include "common/ui/destination_question.h"
 #include "common/ui/location_numbers.h"
 #include "sizing/program/configuration_file.h"
+#include "sizing/program/file_utility_listing.h"
 
 namespace planka::file_utility {
 
@@ -119,26 +120,27 @@ class NewFileRemover {
   bool armed_;
 };
 
-// Several names to a row, each in a 16-column cell (a longer name takes as many as it needs).
-void showNames(ProgramContext& context, const std::vector<std::string>& names) {
-  constexpr std::size_t kCellWidth = 16;
-  constexpr std::size_t kRowWidth = 80;
-  Screen& screen = context.screen();
-  std::size_t used = 0;
-  for (const std::string& full : names) {
-    const std::string name = full.substr(0, kRowWidth - 1);
-    const std::size_t cells = (name.size() + 1 + kCellWidth - 1) / kCellWidth;
-    const std::size_t width = std::min(cells * kCellWidth, kRowWidth - 1);
-    if (used > 0 && used + width > kRowWidth - 1) {
-      screen.newLine();
-      used = 0;
+// The listing below the drive question, a page of rows at a time; each page ends with an empty
+// row and the request for a key, so that no name scrolls away unseen.
+void showListing(ProgramContext& context, const std::vector<std::string>& rows) {
+  constexpr int kFirstRow = 13;
+  constexpr int kLastRow = 22;
+  int row = kFirstRow;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    context.select(Role::Highlighted);
+    context.writeAt(row, 1, rows[i]);
+    const bool last = i + 1 == rows.size();
+    if (!last && row < kLastRow) {
+      ++row;
+      continue;
     }
-    std::string padded = name;
-    padded.resize(width, ' ');
-    screen.write(padded);
-    used += width;
+    context.select(Role::Normal);
+    context.writeAt(row + 2, 1, "Press any key to continue");
+    waitForAnyKey(context);
+    if (last) return;
+    for (int r = kFirstRow; r <= row + 2; ++r) context.writeAt(r, 1, std::string(79, ' '));
+    row = kFirstRow;
   }
-  screen.newLine();
 }
 
 }  // namespace
@@ -230,12 +232,7 @@ void listFiles(ProgramContext& context) {
     names = listDirectory("", drive + "*.*");
     if (names.empty()) throw Failure(code::FileNotFound, "no file matches " + drive + "*.*");
   });
-  context.select(Role::Highlighted);
-  showNames(context, names);
-  context.select(Role::Normal);
-  context.screen().newLine();
-  context.screen().write("Press any key to continue");
-  waitForAnyKey(context);
+  showListing(context, directoryListingRows(names));
 }
 
 }  // namespace planka::file_utility

@@ -330,6 +330,25 @@ TEST_F(FileUtilityTest, ListShowsTheMatchingFilesOrReportsThatNoneMatch) {
   expectMenuAt(7);
 }
 
+TEST_F(FileUtilityTest, AListLongerThanThePageStopsForAKeyBeforeTheRest) {
+  for (int i = 1; i <= 45; ++i) writeFile("F" + std::to_string(100 + i), "");
+  console.pressExtended(scan::F4).type("\r").type(" ").type(" ");  // keys 0 to 3
+  console.pressExtended(scan::F6);
+  run();
+  const Screen& first = atKey.at(2);
+  EXPECT_EQ(first.rowText(13), rowOf({{1, "F101"}, {17, "F102"}, {33, "F103"}, {49, "F104"}}));
+  EXPECT_EQ(first.rowText(22), rowOf({{1, "F137"}, {17, "F138"}, {33, "F139"}, {49, "F140"}}));
+  EXPECT_EQ(first.rowText(23), fullRow(""));
+  EXPECT_EQ(first.rowText(24), fullRow("Press any key to continue"));
+  const Screen& second = atKey.at(3);
+  EXPECT_EQ(second.rowText(12), fullRow("DRIVE DESIGNATOR ? "));
+  EXPECT_EQ(second.rowText(13), rowOf({{1, "F141"}, {17, "F142"}, {33, "F143"}, {49, "F144"}}));
+  EXPECT_EQ(second.rowText(14), rowOf({{1, "F145"}}));
+  EXPECT_EQ(second.rowText(16), fullRow("Press any key to continue"));
+  for (int r : {15, 17, 18, 22, 23, 24}) EXPECT_EQ(second.rowText(r), fullRow("")) << "row " << r;
+  expectMenuAt(4);
+}
+
 TEST_F(FileUtilityTest,
        ShiftF1OnTheConfigurationScreenAndF6DrawThatScreenAgainWithTheRetrievedJob) {
   sizing::SizingConfiguration stored;
