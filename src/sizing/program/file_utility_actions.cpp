@@ -4,7 +4,6 @@
 
 #include "sizing/program/file_utility_actions.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
