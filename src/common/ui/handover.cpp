@@ -1,9 +1,13 @@
 #include "common/ui/handover.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "common/platform/failure.h"
 #include "common/platform/settings.h"
@@ -12,10 +16,74 @@ namespace planka {
 
 namespace {
 
+constexpr std::string_view kBlockFilePrefix = "planka-shared-";
+// Far above any real block (about 3 kB); a larger file is not one of ours.
+constexpr off_t kLargestBlockFile = 1 << 20;
+
 bool isStartableProgram(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
          ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string temporaryDirectory() {
+  const char* tmpdir = std::getenv("TMPDIR");
+  if (tmpdir != nullptr && *tmpdir != '\0') return tmpdir;
+  return "/tmp";
+}
+
+bool hasBlockFileName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return name.starts_with(kBlockFilePrefix);
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The whole file, or nothing when it is not a plain file of this user of a sensible size.
+std::optional<std::string> readOwnFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  std::optional<std::string> bytes;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+      info.st_size <= kLargestBlockFile) {
+    std::string content;
+    char buffer[4096];
+    bool failed = false;
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed = true;
+      if (n <= 0) break;
+      content.append(buffer, static_cast<std::size_t>(n));
+      if (content.size() > static_cast<std::size_t>(kLargestBlockFile)) {
+        failed = true;
+        break;
+      }
+    }
+    if (!failed) bytes = std::move(content);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+[[noreturn]] void execProgram(Console& console, const std::string& path,
+                              const std::string& programName) {
+  console.prepareHandOver();
+  std::fflush(nullptr);
+  char* const argv[] = {const_cast<char*>(programName.c_str()), nullptr};
+  ::execv(path.c_str(), argv);
+  throw Failure(code::FileNotFound, path + " could not be started");
 }
 
 }  // namespace
@@ -28,12 +96,67 @@ void handOver(Console& console, const std::string& directory, const std::string&
   const std::string path = directory + "/" + programName;
   // Checked first, so that a missing program never disturbs the terminal.
   if (!isStartableProgram(path)) throw Failure(code::FileNotFound, path + " not found");
+  ::unsetenv(SharedBlockVariable);
+  execProgram(console, path, programName);
+}
 
-  console.prepareHandOver();
-  std::fflush(nullptr);
-  char* const argv[] = {const_cast<char*>(programName.c_str()), nullptr};
-  ::execv(path.c_str(), argv);
-  throw Failure(code::FileNotFound, path + " could not be started");
+void handOver(Console& console, const std::string& directory, const std::string& programName,
+              const SharedBlock& block) {
+  const std::string path = directory + "/" + programName;
+  if (!isStartableProgram(path)) throw Failure(code::FileNotFound, path + " not found");
+  const std::string blockPath = writeSharedBlockFile(block);
+  if (::setenv(SharedBlockVariable, blockPath.c_str(), 1) != 0) {
+    ::unlink(blockPath.c_str());
+    throw Failure(code::OutOfMemory, "the shared block could not be passed on");
+  }
+  try {
+    execProgram(console, path, programName);
+  } catch (const Failure&) {
+    ::unlink(blockPath.c_str());
+    ::unsetenv(SharedBlockVariable);
+    throw;
+  }
+}
+
+std::string writeSharedBlockFile(const SharedBlock& block) {
+  const std::string bytes = encodeSharedBlock(block);
+  std::string pattern = temporaryDirectory() + "/" + std::string(kBlockFilePrefix) + "XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  // mkstemp creates the file exclusively and readable and writable by this user only.
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) throw Failure(code::DiskFull, "no temporary file for the shared block");
+  const std::string path(name.data());
+  const bool complete = writeAll(fd, bytes);
+  const bool closed = ::close(fd) == 0;
+  if (!complete || !closed) {
+    ::unlink(path.c_str());
+    throw Failure(code::DiskFull, "the shared block could not be written");
+  }
+  return path;
+}
+
+std::optional<SharedBlock> takeSharedBlockFile(const std::string& path) {
+  const std::optional<std::string> bytes = readOwnFile(path);
+  // A file of ours is used once, good or bad; any other file is never removed.
+  if (hasBlockFileName(path)) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        info.st_uid == ::geteuid()) {
+      ::unlink(path.c_str());
+    }
+  }
+  if (!bytes) return std::nullopt;
+  return decodeSharedBlock(*bytes);
+}
+
+std::optional<SharedBlock> receiveSharedBlock() {
+  const char* value = std::getenv(SharedBlockVariable);
+  if (value == nullptr) return std::nullopt;
+  const std::string path(value);
+  ::unsetenv(SharedBlockVariable);
+  if (path.empty()) return std::nullopt;
+  return takeSharedBlockFile(path);
 }
 
 }  // namespace planka

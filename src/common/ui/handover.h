@@ -2,12 +2,21 @@
 // The hand-over: this program ends and a sibling program of the system starts from its
 // beginning. The sibling is looked for only beside the running executable, never on PATH or in
 // the current directory.
+//
+// The shared block crosses a hand-over in a private temporary file (mode 0600, created
+// exclusively in $TMPDIR or /tmp) whose path travels in the environment variable named below.
+// A hand-over without a block clears the variable, so no block outlives the programs that hold
+// it.
 
+#include <optional>
 #include <string>
 
 #include "common/platform/console.h"
+#include "common/ui/shared_block.h"
 
 namespace planka {
+
+inline constexpr const char* SharedBlockVariable = "PLANKA_SHARED_BLOCK";
 
 // Replaces the running program by `programName` from the executable's own directory. Returns
 // only by throwing Failure{53} when the program is not there or cannot be started; the running
@@ -16,5 +25,24 @@ void handOver(Console& console, const std::string& programName);
 
 // The same from a given directory (tests, and callers that know where the programs are).
 void handOver(Console& console, const std::string& directory, const std::string& programName);
+
+// The same, carrying the shared block. A program that is missing is found out before any file
+// is written; a block that cannot be written is Failure{61}; an exec that fails removes the file
+// and clears the variable again before Failure{53}, so a failed attempt changes nothing.
+void handOver(Console& console, const std::string& directory, const std::string& programName,
+              const SharedBlock& block);
+
+// Writes the block to a new private temporary file and returns its path; Failure{61} when it
+// cannot be written in full (nothing is left behind then).
+std::string writeSharedBlockFile(const SharedBlock& block);
+
+// Reads the block from `path` and removes the file. Nothing when the file is missing,
+// unreadable, not a regular file of this user, short, damaged or foreign; such a file is
+// removed only when it carries the name this system gives its block files.
+std::optional<SharedBlock> takeSharedBlockFile(const std::string& path);
+
+// The block this program was started with: the file named by the variable, which is cleared.
+// Nothing when the variable is not set or the file is not a good block.
+std::optional<SharedBlock> receiveSharedBlock();
 
 }  // namespace planka
