@@ -21,6 +21,8 @@ struct ColourScheme {
     return normalForeground == 0 && reversedForeground == 0 && highlightedForeground == 0 &&
            normalBackground == 0 && reversedBackground == 0 && highlightedBackground == 0;
   }
+
+  friend bool operator==(const ColourScheme&, const ColourScheme&) = default;
 };
 
 enum class Role { Normal, Reversed, Highlighted };
