@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sizing/program/option_viewer.h"
+#include "sizing/program/specification_request.h"
 
 namespace planka {
 
@@ -58,7 +59,8 @@ void runOptionsMenu(SizingProgram& program) {
         viewOptions(program);
         break;
       case 2:
-        // The specification request is not built yet: the menu is drawn again.
+        // Ends with the hand-over to PLANKA03; back here only when the user declines.
+        runSpecificationRequest(program);
         break;
       case 3:
         return;
