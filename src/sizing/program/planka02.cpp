@@ -4,16 +4,21 @@
 #include "common/ui/handover.h"
 #include "common/ui/location_numbers.h"
 #include "sizing/program/configuration_screen.h"
+#include "sizing/program/shared_block_transfer.h"
 #include "sizing/program/sizing_startup.h"
 
 namespace planka {
 
 namespace {
 
-void run(SizingProgram& program) {
+void run(SizingProgram& program, const std::optional<SharedBlock>& arriving) {
+  // Taken as found, wherever it came from; start-up then renews the date, the time and the
+  // colours. Without a block (from PLANKA01, or a block file that was not good) everything
+  // starts at zero and empty.
+  if (arriving) takeSharedBlock(program, *arriving);
   startSizingProgram(program);
   while (program.running) handleConfigurationKey(program);
-  // The sizing state ends here: PLANKA01 holds none of it. A program that cannot be started
+  // The sizing state ends here: PLANKA01 holds none of it, and the hand-over carries no block. A program that cannot be started
   // is asked for on the program diskette and tried again.
   ErrorHandler& errors = program.context.errors;
   errors.record(location::SizingHandOverMenu);
@@ -30,11 +35,21 @@ int runPlanka02(Console& console, const Planka02Setup& setup) {
       handOver(console, directory, name);
     };
   }
+  HandOverWithBlock handOverWithBlock = setup.handOverWithBlock;
+  if (!handOverWithBlock) {
+    handOverWithBlock = [&console, directory = setup.programDirectory](
+                            const std::string& name, const SharedBlock& block) {
+      handOver(console, directory, name, block);
+    };
+  }
+  const std::optional<SharedBlock> arriving =
+      setup.receiveBlock ? setup.receiveBlock() : receiveSharedBlock();
   int exitStatus = 0;
   try {
     try {
       SizingProgram program(context, std::move(handOverTo));
-      run(program);
+      program.handOverWithBlock = std::move(handOverWithBlock);
+      run(program, arriving);
     } catch (const ResumeAt& stray) {
       // A place to resume at that nothing on the way out catches is a fault of the program:
       // the fatal screen, with the place as the step, rather than an abrupt end.

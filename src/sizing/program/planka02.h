@@ -1,7 +1,9 @@
 #pragma once
-// PLANKA02 from start to end: start-up, the configuration screen's key loop, and the hand-over
-// back to PLANKA01 when the user ends the sizing session.
+// PLANKA02 from start to end: the shared block it arrived with, start-up, the configuration
+// screen's key loop, and the hand-over back to PLANKA01 when the user ends the sizing session.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "common/platform/console.h"
@@ -16,6 +18,10 @@ struct Planka02Setup {
   // The hand-over itself; when empty, the real one from programDirectory. Tests put their own
   // here, as the real one replaces the running process.
   HandOverTo handOverTo;
+  // The hand-over to PLANKA03 with the shared block; when empty, the real one.
+  HandOverWithBlock handOverWithBlock;
+  // The shared block this start arrived with; when empty, the one named in the environment.
+  std::function<std::optional<SharedBlock>()> receiveBlock;
 };
 
 // Runs the program in the current directory and returns its exit status: when the hand-over is
