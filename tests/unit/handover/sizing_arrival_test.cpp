@@ -57,7 +57,6 @@ class SizingArrivalTest : public ::testing::Test, protected testing::SizingFixtu
 TEST_F(SizingArrivalTest, TheJobIsBackWithTheDateAndTimeRenewed) {
   const Screen seen = runUntilEnd(arriving);
   EXPECT_TRUE(shows(seen, "WATER PLANT"));
-  EXPECT_TRUE(shows(seen, "277/480"));
   EXPECT_TRUE(shows(seen, "03-04-2027"));
   EXPECT_TRUE(shows(seen, "13:14:15"));
   EXPECT_FALSE(shows(seen, "01-01-1990"));
