@@ -1,0 +1,69 @@
+#include "genspec/planka03.h"
+
+#include <cmath>
+
+#include "common/platform/failure.h"
+#include "common/ui/handover.h"
+#include "common/ui/location_numbers.h"
+#include "common/ui/setup_file.h"
+
+namespace planka {
+
+GensetSpecificationInput specificationInputOf(const SharedBlock& block) {
+  GensetSpecificationInput input;
+  input.specText = block.specText;
+  input.specPowerFactor = block.specPowerFactor;
+  input.specAmperes = block.specAmperes;
+  input.specKva = block.specKva;
+  input.fuel = block.fuel;
+  input.dayTankChoice = block.dayTankChoice;
+  input.governorChoice = block.governorChoice;
+  input.coolingChoice = block.coolingChoice;
+  return input;
+}
+
+void truncateSpecificationFigures(SharedBlock& block) {
+  block.specKva = std::trunc(block.specKva);
+  block.specAmperes = std::trunc(block.specAmperes);
+}
+
+int runPlanka03(Console& console, const Planka03Setup& setup) {
+  // The error handler is the context's, in place before anything can fail.
+  ProgramContext context(console, planka03Identity(), setup.settings);
+  SharedBlock block = (setup.receiveBlock ? setup.receiveBlock() : receiveSharedBlock())
+                          .value_or(SharedBlock{});
+  auto handOverWithBlock = setup.handOverWithBlock;
+  if (!handOverWithBlock) {
+    handOverWithBlock = [&console, directory = setup.programDirectory](
+                            const std::string& name, const SharedBlock& carried) {
+      handOver(console, directory, name, carried);
+    };
+  }
+  const auto produceDocument = setup.produceDocument ? setup.produceDocument
+                                                     : produceGensetSpecification;
+  int exitStatus = 0;
+  try {
+    try {
+      readSetupFile(context.errors, context.colours, location::GenspecReadSetup);
+      block.colours = context.colours;
+      context.select(Role::Normal);
+      truncateSpecificationFigures(block);
+      produceDocument(context, specificationInputOf(block));
+      // Back to the sizing program with the whole block, after the document or an abort alike.
+      ErrorHandler& errors = context.errors;
+      errors.record(location::GenspecHandOverSizing);
+      errors.attempt(location::GenspecHandOverSizing,
+                     [&] { handOverWithBlock("PLANKA02", block); });
+    } catch (const ResumeAt& stray) {
+      // A place to resume at that nothing on the way out catches is a fault of the program.
+      context.errors.fatal(code::NoPlaceToResume, stray.place);
+    }
+  } catch (const ProgramEnd& end) {
+    exitStatus = end.exitStatus;
+    if (end.keepScreen) console.waitKey();
+  }
+  console.release();
+  return exitStatus;
+}
+
+}  // namespace planka
