@@ -73,14 +73,15 @@ TEST_F(OptionsMenuTest, RefusedKeysBeepAndEnterWithoutADigitOrChoiceTwoDrawTheMe
   console.type("x04").pressCharacter(ch::Esc).pressExtended(scan::F1).pressExtended(scan::Home);
   console.pressCharacter(ch::Enter);            // key 6: nothing shown, nothing done
   console.type("2").pressCharacter(ch::Enter);  // keys 7, 8
-  console.type("3").pressCharacter(ch::Enter);  // keys 9, 10
+  console.type("N").pressCharacter(ch::Enter);  // keys 9, 10: the request declined
+  console.type("3").pressCharacter(ch::Enter);  // keys 11, 12
   runOptionsMenu(program);
   EXPECT_EQ(console.beeps(), 6);
   EXPECT_EQ(selectionCellAt(6), ' ');  // no refused key wrote anything
   EXPECT_EQ(atKey.at(7).rowText(3), rowOf({{28, "SIZED GENSET OPTIONS MENU"}}));
   EXPECT_EQ(selectionCellAt(8), '2');
-  EXPECT_EQ(selectionCellAt(9), ' ');  // the menu was drawn afresh after choice 2
-  EXPECT_EQ(atKey.at(9).rowText(3), rowOf({{28, "SIZED GENSET OPTIONS MENU"}}));
+  EXPECT_EQ(selectionCellAt(11), ' ');  // the menu was drawn afresh after choice 2
+  EXPECT_EQ(atKey.at(11).rowText(3), rowOf({{28, "SIZED GENSET OPTIONS MENU"}}));
 }
 
 TEST_F(OptionsMenuTest, ChoiceOneOpensTheViewerAndEndComesBackToTheMenu) {
