@@ -29,7 +29,9 @@ inline constexpr std::uint32_t SharedTextLimit = 32767;
 struct SharedBlock {
   std::array<std::array<float, SharedOptionFields>, SharedOptionCount + 1> sizingOptions{};
   std::array<std::array<float, SharedLoadNumbers>, SharedLoadLines + 1> motorLoadNumbers{};
-  std::array<std::array<std::string, SharedLoadTexts>, SharedLoadLines + 1> motorLoadTexts{};
+  // No "{}" here: strings start empty anyway, and that initializer crashes clang 14 when it
+  // instruments code for fuzzing.
+  std::array<std::array<std::string, SharedLoadTexts>, SharedLoadLines + 1> motorLoadTexts;
   std::array<std::string, SharedSpecTexts + 1> specText{};
   float specPowerFactor = 0;
   float specAmperes = 0;
