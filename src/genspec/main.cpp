@@ -17,7 +17,8 @@ int main() {
     try {
       return runPlanka03(console, setup);
     } catch (const TerminalInterrupted& interrupted) {
-      return 128 + interrupted.signal;  // Ctrl-C ends the program; the console restores the terminal
+      return 128 +
+             interrupted.signal;  // Ctrl-C ends the program; the console restores the terminal
     }
   } catch (const TerminalUnavailable& e) {
     std::fprintf(stderr, "PLANKA03: %s\n", e.what());

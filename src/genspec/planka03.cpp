@@ -30,17 +30,17 @@ void truncateSpecificationFigures(SharedBlock& block) {
 int runPlanka03(Console& console, const Planka03Setup& setup) {
   // The error handler is the context's, in place before anything can fail.
   ProgramContext context(console, planka03Identity(), setup.settings);
-  SharedBlock block = (setup.receiveBlock ? setup.receiveBlock() : receiveSharedBlock())
-                          .value_or(SharedBlock{});
+  SharedBlock block =
+      (setup.receiveBlock ? setup.receiveBlock() : receiveSharedBlock()).value_or(SharedBlock{});
   auto handOverWithBlock = setup.handOverWithBlock;
   if (!handOverWithBlock) {
-    handOverWithBlock = [&console, directory = setup.programDirectory](
-                            const std::string& name, const SharedBlock& carried) {
+    handOverWithBlock = [&console, directory = setup.programDirectory](const std::string& name,
+                                                                       const SharedBlock& carried) {
       handOver(console, directory, name, carried);
     };
   }
-  const auto produceDocument = setup.produceDocument ? setup.produceDocument
-                                                     : produceGensetSpecification;
+  const auto produceDocument =
+      setup.produceDocument ? setup.produceDocument : produceGensetSpecification;
   int exitStatus = 0;
   try {
     try {

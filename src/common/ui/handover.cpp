@@ -141,8 +141,7 @@ std::optional<SharedBlock> takeSharedBlockFile(const std::string& path) {
   // A file of ours is used once, good or bad; any other file is never removed.
   if (hasBlockFileName(path)) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-        info.st_uid == ::geteuid()) {
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
       ::unlink(path.c_str());
     }
   }

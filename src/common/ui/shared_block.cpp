@@ -26,7 +26,8 @@ class Writer {
     out_.push_back(static_cast<char>(v >> 8));
   }
   void u32(std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out_.push_back(static_cast<char>((v >> shift) & 0xFF));
+    for (int shift = 0; shift < 32; shift += 8)
+      out_.push_back(static_cast<char>((v >> shift) & 0xFF));
   }
   void single(float v) { u32(std::bit_cast<std::uint32_t>(v)); }
   void integer(std::int16_t v) { u16(static_cast<std::uint16_t>(v)); }
@@ -53,7 +54,8 @@ class Reader {
   std::uint32_t u32() {
     if (!has(4)) return 0;
     std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= std::uint32_t{static_cast<std::uint8_t>(in_[position_ + i])} << (8 * i);
+    for (int i = 0; i < 4; ++i)
+      v |= std::uint32_t{static_cast<std::uint8_t>(in_[position_ + i])} << (8 * i);
     position_ += 4;
     return v;
   }

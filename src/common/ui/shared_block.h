@@ -20,8 +20,8 @@ namespace planka {
 inline constexpr int SharedOptionCount = 20;
 inline constexpr int SharedOptionFields = 10;  // modelRow .. over85
 inline constexpr int SharedLoadLines = 18;
-inline constexpr int SharedLoadNumbers = 5;    // step, quantity, horsepower, runningKw, startingKva
-inline constexpr int SharedLoadTexts = 2;      // codeLetter, description
+inline constexpr int SharedLoadNumbers = 5;  // step, quantity, horsepower, runningKw, startingKva
+inline constexpr int SharedLoadTexts = 2;    // codeLetter, description
 inline constexpr int SharedSpecTexts = 10;
 // No text of the block comes near this; a longer one marks a damaged file.
 inline constexpr std::uint32_t SharedTextLimit = 32767;

@@ -18,8 +18,8 @@ void run(SizingProgram& program, const std::optional<SharedBlock>& arriving) {
   if (arriving) takeSharedBlock(program, *arriving);
   startSizingProgram(program);
   while (program.running) handleConfigurationKey(program);
-  // The sizing state ends here: PLANKA01 holds none of it, and the hand-over carries no block. A program that cannot be started
-  // is asked for on the program diskette and tried again.
+  // The sizing state ends here: PLANKA01 holds none of it, and the hand-over carries no block. A
+  // program that cannot be started is asked for on the program diskette and tried again.
   ErrorHandler& errors = program.context.errors;
   errors.record(location::SizingHandOverMenu);
   errors.attempt(location::SizingHandOverMenu, [&] { program.handOverTo("PLANKA01"); });
@@ -37,8 +37,8 @@ int runPlanka02(Console& console, const Planka02Setup& setup) {
   }
   HandOverWithBlock handOverWithBlock = setup.handOverWithBlock;
   if (!handOverWithBlock) {
-    handOverWithBlock = [&console, directory = setup.programDirectory](
-                            const std::string& name, const SharedBlock& block) {
+    handOverWithBlock = [&console, directory = setup.programDirectory](const std::string& name,
+                                                                       const SharedBlock& block) {
       handOver(console, directory, name, block);
     };
   }

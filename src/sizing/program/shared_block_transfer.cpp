@@ -7,9 +7,8 @@ namespace planka {
 namespace {
 
 std::array<float, SharedOptionFields> fieldsOf(const sizing::SizingOption& o) {
-  return {o.modelRow,       o.ratedKw,    o.powerFactor,       o.deratedKw,
-          o.percentUsed,    o.ratedKva,   o.maxStartingKva,    o.startMode,
-          o.actualDipPercent, o.over85};
+  return {o.modelRow, o.ratedKw,        o.powerFactor, o.deratedKw,        o.percentUsed,
+          o.ratedKva, o.maxStartingKva, o.startMode,   o.actualDipPercent, o.over85};
 }
 
 sizing::SizingOption optionOf(const std::array<float, SharedOptionFields>& f) {

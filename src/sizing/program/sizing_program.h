@@ -13,8 +13,8 @@
 #include "common/ui/shared_block.h"
 #include "sizing/engine/model_data.h"
 #include "sizing/engine/motor_load.h"
-#include "sizing/engine/sizing_option.h"
 #include "sizing/engine/sizing_configuration.h"
+#include "sizing/engine/sizing_option.h"
 
 namespace planka {
 

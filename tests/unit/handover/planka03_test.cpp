@@ -19,7 +19,8 @@ class Planka03Test : public ::testing::Test {
  protected:
   Planka03Test() {
     testing::copyShippedFile("SETUP.INT", directory.path());
-    arriving.specText = {"", "277/480", "3", "4", " 100", "100XKA", "F254", " 855", " 173", " 24", " 6"};
+    arriving.specText = {"",     "277/480", "3",    "4",   " 100", "100XKA",
+                         "F254", " 855",    " 173", " 24", " 6"};
     arriving.specPowerFactor = 0.8f;
     arriving.specKva = 125.9f;
     arriving.specAmperes = 150.53f;

@@ -1,11 +1,11 @@
 // The shared block's file form: every field comes back as it went, and anything that is not a
 // whole, untouched block of this format is refused.
 
-#include "common/ui/shared_block.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include "common/ui/shared_block.h"
 
 namespace planka {
 namespace {

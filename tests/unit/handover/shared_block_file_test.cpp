@@ -40,8 +40,10 @@ class SharedBlockFileTest : public ::testing::Test {
     ::unsetenv(SharedBlockVariable);
   }
   ~SharedBlockFileTest() override {
-    if (savedTmpdir) ::setenv("TMPDIR", savedTmpdir->c_str(), 1);
-    else ::unsetenv("TMPDIR");
+    if (savedTmpdir)
+      ::setenv("TMPDIR", savedTmpdir->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
     ::unsetenv(SharedBlockVariable);
   }
 
@@ -133,10 +135,13 @@ TEST_F(SharedBlockFileTest, AHandOverWithoutABlockClearsTheVariable) {
 TEST_F(SharedBlockFileTest, TheStartedProgramFindsTheBlock) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   testing::writeFile(programs.path() / "expected", encodeSharedBlock(sampleBlock()));
-  makeProgram("#!/bin/sh\n"
-              "cmp -s \"$PLANKA_SHARED_BLOCK\" \"" + (programs.path() / "expected").string() + "\" || exit 3\n"
-              "[ \"$(stat -c %a \"$PLANKA_SHARED_BLOCK\")\" = 600 ] || exit 4\n"
-              "exit 7\n");
+  makeProgram(
+      "#!/bin/sh\n"
+      "cmp -s \"$PLANKA_SHARED_BLOCK\" \"" +
+      (programs.path() / "expected").string() +
+      "\" || exit 3\n"
+      "[ \"$(stat -c %a \"$PLANKA_SHARED_BLOCK\")\" = 600 ] || exit 4\n"
+      "exit 7\n");
   EXPECT_EXIT(handOver(console, programs.path().string(), "PLANKA03", sampleBlock()),
               ::testing::ExitedWithCode(7), "");
 }

@@ -98,8 +98,8 @@ TEST_F(SpecificationRequestTest, ThreePhaseDieselLiquidCooledAsksEverythingAndHa
 
   ASSERT_EQ(handOvers, std::vector<std::string>{"PLANKA03"});
   const SharedBlock& block = blocks.at(0);
-  const std::array<std::string, 11> texts = {
-      "", "277/480", "3", "4", " 100", "100XKA", "F254", " 855", " 173.5", " 24", " 6"};
+  const std::array<std::string, 11> texts = {"",     "277/480", "3",      "4",   " 100", "100XKA",
+                                             "F254", " 855",    " 173.5", " 24", " 6"};
   EXPECT_EQ(block.specText, texts);
   EXPECT_EQ(block.specPowerFactor, 0.8f);
   EXPECT_EQ(block.specKva, 125.0f);
