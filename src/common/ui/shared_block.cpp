@@ -174,7 +174,15 @@ std::optional<SharedBlock> decodeSharedBlock(std::string_view bytes) {
   Decoder decoder{reader};
   visitFields(decoder, block);
   if (!reader.ok() || !reader.atEnd()) return std::nullopt;
-  if (block.loadCount < 0 || block.loadCount > SharedLoadLines) return std::nullopt;
+  // The programs index their tables by these; no program ever holds other values.
+  const auto within = [](std::int16_t value, int highest) {
+    return value >= 0 && value <= highest;
+  };
+  if (!within(block.loadCount, SharedLoadLines) || !within(block.fuel, SharedFuelChoices) ||
+      !within(block.voltageDip, SharedVoltageDipChoices) ||
+      !within(block.voltsPhase, SharedVoltsPhaseChoices)) {
+    return std::nullopt;
+  }
   return block;
 }
 

@@ -23,6 +23,9 @@ inline constexpr int SharedLoadLines = 18;
 inline constexpr int SharedLoadNumbers = 5;  // step, quantity, horsepower, runningKw, startingKva
 inline constexpr int SharedLoadTexts = 2;    // codeLetter, description
 inline constexpr int SharedSpecTexts = 10;
+inline constexpr int SharedFuelChoices = 4;
+inline constexpr int SharedVoltageDipChoices = 6;
+inline constexpr int SharedVoltsPhaseChoices = 6;
 // No text of the block comes near this; a longer one marks a damaged file.
 inline constexpr std::uint32_t SharedTextLimit = 32767;
 
@@ -57,7 +60,8 @@ struct SharedBlock {
 std::string encodeSharedBlock(const SharedBlock& block);
 
 // The block written by encodeSharedBlock; nothing for a short, long, damaged or foreign form,
-// or one whose load count lies outside 0 to 18.
+// or one whose load count or fuel, voltage dip or volts/phase choice is not one the programs
+// can hold (0 to 18, 0 to 4, 0 to 6, 0 to 6).
 std::optional<SharedBlock> decodeSharedBlock(std::string_view bytes);
 
 }  // namespace planka

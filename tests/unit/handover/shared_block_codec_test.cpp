@@ -27,8 +27,8 @@ SharedBlock everyFieldDistinct() {
   b.specAmperes = 150.53f;
   b.specKva = 125.0f;
   b.fuel = 1;
-  b.voltageDip = -2;
-  b.voltsPhase = 32767;
+  b.voltageDip = 6;
+  b.voltsPhase = 5;
   b.altitudeFt = 5280.5f;
   b.temperatureF = -40.0f;
   b.lightingKw = 1e-7f;
@@ -100,6 +100,12 @@ TEST(SharedBlockCodec, DamagedOrForeignFormsAreRefused) {
   tooManyLoads.loadCount = 19;
   SharedBlock negativeLoads;
   negativeLoads.loadCount = -1;
+  SharedBlock fifthFuel;
+  fifthFuel.fuel = 5;
+  SharedBlock seventhDip;
+  seventhDip.voltageDip = 7;
+  SharedBlock negativeVolts;
+  negativeVolts.voltsPhase = -1;
 
   const struct {
     const char* what;
@@ -119,6 +125,9 @@ TEST(SharedBlockCodec, DamagedOrForeignFormsAreRefused) {
       {"a text past the limit", resealed(overlongText)},
       {"load count 19", encodeSharedBlock(tooManyLoads)},
       {"load count -1", encodeSharedBlock(negativeLoads)},
+      {"fuel 5", encodeSharedBlock(fifthFuel)},
+      {"voltage dip 7", encodeSharedBlock(seventhDip)},
+      {"volts/phase -1", encodeSharedBlock(negativeVolts)},
   };
   for (const auto& c : cases) EXPECT_FALSE(decodeSharedBlock(c.bytes).has_value()) << c.what;
 }
