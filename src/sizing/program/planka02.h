@@ -14,7 +14,7 @@ namespace planka {
 
 struct Planka02Setup {
   InstallationSettings settings;
-  std::string programDirectory;  // where PLANKA01 is looked for
+  std::string programDirectory;  // where PLANKA01 and PLANKA03 are looked for
   // The hand-over itself; when empty, the real one from programDirectory. Tests put their own
   // here, as the real one replaces the running process.
   HandOverTo handOverTo;
