@@ -1,29 +1,15 @@
 // PLANKA01: the program the user starts.
 
-#include <cstdio>
-#include <exception>
-
 #include "common/platform/settings.h"
-#include "common/platform/terminal/terminal_console.h"
+#include "common/platform/terminal/terminal_main.h"
 #include "menu/planka01.h"
 
 int main() {
   using namespace planka;
-  try {
+  return runOnTerminal("PLANKA01", [](Console& console) {
     Planka01Setup setup;
     setup.programDirectory = executableDirectory();
     setup.settings = loadInstallationSettings(setup.programDirectory);
-    TerminalConsole console;
-    try {
-      return runPlanka01(console, setup);
-    } catch (const TerminalInterrupted& interrupted) {
-      return 128 + interrupted.signal;  // Ctrl-C ends the program; the console restores the terminal
-    }
-  } catch (const TerminalUnavailable& e) {
-    std::fprintf(stderr, "PLANKA01: %s\n", e.what());
-    return 1;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "PLANKA01: %s\n", e.what());
-    return 1;
-  }
+    return runPlanka01(console, setup);
+  });
 }

@@ -1,0 +1,28 @@
+#include "common/platform/terminal/terminal_main.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "common/platform/terminal/terminal_console.h"
+
+namespace planka {
+
+int runOnTerminal(const char* programName, const std::function<int(Console&)>& program) {
+  try {
+    TerminalConsole console;
+    try {
+      return program(console);
+    } catch (const TerminalInterrupted& interrupted) {
+      // Ctrl-C ends the program, as Ctrl-Break did; the console restores the terminal.
+      return 128 + interrupted.signal;
+    }
+  } catch (const TerminalUnavailable& e) {
+    std::fprintf(stderr, "%s: %s\n", programName, e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", programName, e.what());
+    return 1;
+  }
+}
+
+}  // namespace planka

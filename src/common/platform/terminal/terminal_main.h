@@ -1,0 +1,15 @@
+#pragma once
+// The main() of a program on the terminal: opens the terminal console, runs the program on it,
+// and turns every way out into an exit status with the terminal restored.
+
+#include <functional>
+
+#include "common/platform/console.h"
+
+namespace planka {
+
+// Runs `program` on a terminal console. A missing or unusable terminal gives a one-line message
+// on stderr and 1; an interrupt (Ctrl-C, SIGTERM, SIGHUP) ends with 128 + the signal.
+int runOnTerminal(const char* programName, const std::function<int(Console&)>& program);
+
+}  // namespace planka
