@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/platform/failure.h"
 #include "common/ui/handover.h"
 #include "common/ui/location_numbers.h"
+#include "common/ui/program_run.h"
 #include "common/ui/setup_file.h"
 
 namespace planka {
@@ -41,29 +41,17 @@ int runPlanka03(Console& console, const Planka03Setup& setup) {
   }
   const auto produceDocument =
       setup.produceDocument ? setup.produceDocument : produceGensetSpecification;
-  int exitStatus = 0;
-  try {
-    try {
-      readSetupFile(context.errors, context.colours, location::GenspecReadSetup);
-      block.colours = context.colours;
-      context.select(Role::Normal);
-      truncateSpecificationFigures(block);
-      produceDocument(context, specificationInputOf(block));
-      // Back to the sizing program with the whole block, after the document or an abort alike.
-      ErrorHandler& errors = context.errors;
-      errors.record(location::GenspecHandOverSizing);
-      errors.attempt(location::GenspecHandOverSizing,
-                     [&] { handOverWithBlock("PLANKA02", block); });
-    } catch (const ResumeAt& stray) {
-      // A place to resume at that nothing on the way out catches is a fault of the program.
-      context.errors.fatal(code::NoPlaceToResume, stray.place);
-    }
-  } catch (const ProgramEnd& end) {
-    exitStatus = end.exitStatus;
-    if (end.keepScreen) console.waitKey();
-  }
-  console.release();
-  return exitStatus;
+  return runProgramBody(context, [&] {
+    readSetupFile(context.errors, context.colours, location::GenspecReadSetup);
+    block.colours = context.colours;
+    context.select(Role::Normal);
+    truncateSpecificationFigures(block);
+    produceDocument(context, specificationInputOf(block));
+    // Back to the sizing program with the whole block, after the document or an abort alike.
+    ErrorHandler& errors = context.errors;
+    errors.record(location::GenspecHandOverSizing);
+    errors.attempt(location::GenspecHandOverSizing, [&] { handOverWithBlock("PLANKA02", block); });
+  });
 }
 
 }  // namespace planka

@@ -1,8 +1,8 @@
 #include "menu/planka01.h"
 
-#include "common/platform/failure.h"
 #include "common/ui/location_numbers.h"
 #include "common/ui/program_context.h"
+#include "common/ui/program_run.h"
 #include "common/ui/setup_file.h"
 #include "menu/main_menu.h"
 
@@ -21,21 +21,7 @@ void run(ProgramContext& context, const std::string& programDirectory) {
 
 int runPlanka01(Console& console, const Planka01Setup& setup) {
   ProgramContext context(console, planka01Identity(), setup.settings);
-  int exitStatus = 0;
-  try {
-    try {
-      run(context, setup.programDirectory);
-    } catch (const ResumeAt& stray) {
-      // A place to resume at that nothing on the way out catches is a fault of the program:
-      // the fatal screen, with the place as the step, rather than an abrupt end.
-      context.errors.fatal(code::NoPlaceToResume, stray.place);
-    }
-  } catch (const ProgramEnd& end) {
-    exitStatus = end.exitStatus;
-    if (end.keepScreen) console.waitKey();
-  }
-  console.release();
-  return exitStatus;
+  return runProgramBody(context, [&] { run(context, setup.programDirectory); });
 }
 
 }  // namespace planka

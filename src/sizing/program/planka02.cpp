@@ -1,8 +1,8 @@
 #include "sizing/program/planka02.h"
 
-#include "common/platform/failure.h"
 #include "common/ui/handover.h"
 #include "common/ui/location_numbers.h"
+#include "common/ui/program_run.h"
 #include "sizing/program/configuration_screen.h"
 #include "sizing/program/shared_block_transfer.h"
 #include "sizing/program/sizing_startup.h"
@@ -44,23 +44,11 @@ int runPlanka02(Console& console, const Planka02Setup& setup) {
   }
   const std::optional<SharedBlock> arriving =
       setup.receiveBlock ? setup.receiveBlock() : receiveSharedBlock();
-  int exitStatus = 0;
-  try {
-    try {
-      SizingProgram program(context, std::move(handOverTo));
-      program.handOverWithBlock = std::move(handOverWithBlock);
-      run(program, arriving);
-    } catch (const ResumeAt& stray) {
-      // A place to resume at that nothing on the way out catches is a fault of the program:
-      // the fatal screen, with the place as the step, rather than an abrupt end.
-      context.errors.fatal(code::NoPlaceToResume, stray.place);
-    }
-  } catch (const ProgramEnd& end) {
-    exitStatus = end.exitStatus;
-    if (end.keepScreen) console.waitKey();
-  }
-  console.release();
-  return exitStatus;
+  return runProgramBody(context, [&] {
+    SizingProgram program(context, std::move(handOverTo));
+    program.handOverWithBlock = std::move(handOverWithBlock);
+    run(program, arriving);
+  });
 }
 
 }  // namespace planka
