@@ -5,33 +5,17 @@ the job again."""
 import os
 import unittest
 
-from harness import TerminalTestCase, program_path
+from harness import TerminalTestCase
+from sizing_steps import (CONFIGURATION, DATA_FILES, LOADS_SCREEN, PLANKA01, PLANKA02, TITLE,
+                         enter_sizing, load_row)
 
-PLANKA01 = program_path("PLANKA01")
-PLANKA02 = program_path("PLANKA02")
-TITLE = "S  I  Z  I  N  G"
-CONFIGURATION = "GENERATOR CONFIGURATION"
-LOADS_SCREEN = "MOTOR LOADS ENTRY SCREEN"
 UTILITY = "FILE UTILITY"
-DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"]
 PROJECT = "SOUTH PLANT"
-
-
-def load_row(step, quantity, horsepower, code, description):
-    """A line of the list as the loads screen shows it, 80 columns."""
-    row = " %3d       %3d         %7.2f         %-2s        %-30s" % (
-        step, quantity, horsepower, code, description)
-    return row.ljust(80)
 
 
 @unittest.skipUnless(os.path.exists(PLANKA01) and os.path.exists(PLANKA02),
                      "PLANKA01 and PLANKA02 are not built")
 class FileUtilityTest(TerminalTestCase):
-    def enter_sizing(self, app):
-        app.wait_for(TITLE, row=3)
-        app.press("F1")
-        app.wait_for("[End]-> END SIZING SESSION", row=21)
-
     def open_utility(self, app):
         app.press("S-F1")
         app.wait_for(UTILITY, row=1)
@@ -48,7 +32,7 @@ class FileUtilityTest(TerminalTestCase):
     def test_a_saved_job_comes_back_in_a_new_session(self):
         workdir = self.workdir(seed=DATA_FILES)
         app = self.launch([PLANKA01], cwd=workdir)
-        self.enter_sizing(app)
+        enter_sizing(app)
 
         app.press("F9")
         app.type(PROJECT)
@@ -83,7 +67,7 @@ class FileUtilityTest(TerminalTestCase):
         app.wait_for(CONFIGURATION, row=2)
         app.press("End")
         app.wait_for(TITLE, row=3)
-        self.enter_sizing(app)
+        enter_sizing(app)
         self.assertNotIn(PROJECT, app.text())
         self.assertEqual(app.row(15)[28:30], " 0")
 

@@ -4,23 +4,12 @@ typed in, [End] back to the configuration screen, and [F8] again shows them."""
 import os
 import unittest
 
-from harness import TerminalTestCase, program_path
+from harness import TerminalTestCase
+from sizing_steps import (CONFIGURATION, DATA_FILES, LOADS_SCREEN, PLANKA01, PLANKA02, TITLE,
+                         load_row)
 
-PLANKA01 = program_path("PLANKA01")
-PLANKA02 = program_path("PLANKA02")
-TITLE = "S  I  Z  I  N  G"
-CONFIGURATION = "GENERATOR CONFIGURATION"
-LOADS_SCREEN = "MOTOR LOADS ENTRY SCREEN"
-DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"]
 LEGEND = ("\u2192 RIGHT", "\u2190 LEFT", "\u2191 FLD BACK", "\u2193 FLD FWD",
           "[PgUp] LINE UP", "[PgDn] LINE DN", "[Del]", "[End]")
-
-
-def load_row(step, quantity, horsepower, code, description):
-    """A line of the list as the screen shows it, 80 columns."""
-    row = " %3d       %3d         %7.2f         %-2s        %-30s" % (
-        step, quantity, horsepower, code, description)
-    return row.ljust(80)
 
 
 @unittest.skipUnless(os.path.exists(PLANKA01) and os.path.exists(PLANKA02),

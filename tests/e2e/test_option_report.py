@@ -7,17 +7,11 @@ import os
 import re
 import unittest
 
-from harness import TerminalTestCase, program_path
+from harness import TerminalTestCase
+from sizing_steps import CONFIGURATION, DATA_FILES, LOADS_SCREEN, MENU, PLANKA01, PLANKA02, TITLE
 
-PLANKA01 = program_path("PLANKA01")
-PLANKA02 = program_path("PLANKA02")
-TITLE = "S  I  Z  I  N  G"
-CONFIGURATION = "GENERATOR CONFIGURATION"
-LOADS_SCREEN = "MOTOR LOADS ENTRY SCREEN"
-MENU = "SIZED GENSET OPTIONS MENU"
 LEGEND = "[ALT]+[P]-> PRINT OPTION    [Home]-> VIEW ANOTHER OPTION    [End]-> END VIEWING"
 QUESTION = "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? "
-DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"]
 GOLDEN = os.path.join(os.path.dirname(__file__), "..", "unit", "sizing_program", "golden",
                       "shipped_two_loads.OPT")
 HEADING = re.compile(rb"(      PROJECT: .{30}  DATE: )(.{10})(  TIME: )(.{9})\r\n")

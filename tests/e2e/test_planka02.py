@@ -6,13 +6,8 @@ import os
 import shutil
 import unittest
 
-from harness import TerminalTestCase, data_path, program_path
-
-PLANKA01 = program_path("PLANKA01")
-PLANKA02 = program_path("PLANKA02")
-TITLE = "S  I  Z  I  N  G"
-CONFIGURATION = "GENERATOR CONFIGURATION"
-DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"]
+from harness import TerminalTestCase, data_path
+from sizing_steps import CONFIGURATION, DATA_FILES, PLANKA01, PLANKA02, TITLE
 
 
 def dates_around_now():

@@ -2,29 +2,12 @@
 entered, [F10] to the options menu and the option viewer with the figures of the shipped model
 data, and back to the configuration screen; [F10] with a choice missing shows its message."""
 
-import csv
 import os
 import unittest
 
-from harness import TerminalTestCase, program_path
-
-PLANKA01 = program_path("PLANKA01")
-PLANKA02 = program_path("PLANKA02")
-TITLE = "S  I  Z  I  N  G"
-CONFIGURATION = "GENERATOR CONFIGURATION"
-MENU = "SIZED GENSET OPTIONS MENU"
-DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"]
-RANGE_SOURCE = os.path.join(os.path.dirname(__file__), "..", "..", "data", "generator_range.csv")
-
-
-def first_diesel_model(voltage, phases):
-    """The first row of the shipped range with this voltage and phases that is offered with
-    diesel fuel: with no loads and no lighting it is the one option of the sizing."""
-    with open(RANGE_SOURCE, newline="") as source:
-        for row in csv.DictReader(source):
-            if row["voltage"] == voltage and row["phases"] == phases and float(row["kwDiesel"]) > 0:
-                return row
-    raise AssertionError("no diesel model of " + voltage)
+from harness import TerminalTestCase
+from sizing_steps import (CONFIGURATION, DATA_FILES, MENU, PLANKA01, PLANKA02, TITLE,
+                         enter_sizing, first_diesel_model)
 
 
 @unittest.skipUnless(os.path.exists(PLANKA01) and os.path.exists(PLANKA02),
@@ -32,9 +15,7 @@ def first_diesel_model(voltage, phases):
 class SizingOptionsTest(TerminalTestCase):
     def open_sizing(self):
         app = self.launch([PLANKA01], cwd=self.workdir(seed=DATA_FILES))
-        app.wait_for(TITLE, row=3)
-        app.press("F1")
-        app.wait_for("[End]-> END SIZING SESSION", row=21)
+        enter_sizing(app)
         return app
 
     def choose(self, app, key, digit, row):

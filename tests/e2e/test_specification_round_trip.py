@@ -7,18 +7,11 @@ import os
 import time
 import unittest
 
-from harness import TerminalTestCase, program_path
-from test_sizing_options import first_diesel_model
+from harness import TerminalTestCase
+from sizing_steps import (CONFIGURATION, DATA_FILES, LOADS_SCREEN, MENU, PLANKA01, PLANKA02,
+                         PLANKA03, TITLE, enter_sizing, first_diesel_model)
 
-PLANKA01 = program_path("PLANKA01")
-PLANKA02 = program_path("PLANKA02")
-PLANKA03 = program_path("PLANKA03")
-TITLE = "S  I  Z  I  N  G"
-CONFIGURATION = "GENERATOR CONFIGURATION"
-MENU = "SIZED GENSET OPTIONS MENU"
-LOADS_SCREEN = "MOTOR LOADS ENTRY SCREEN"
 DESTINATION = "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? "
-DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"]
 PROJECT = "NORTH PLANT"
 
 
@@ -34,9 +27,7 @@ class SpecificationRoundTripTest(TerminalTestCase):
         self.temporary = self.workdir()
         self.workdir_path = self.workdir(seed=DATA_FILES)
         app = self.launch([PLANKA01], cwd=self.workdir_path, env={"TMPDIR": self.temporary})
-        app.wait_for(TITLE, row=3)
-        app.press("F1")
-        app.wait_for("[End]-> END SIZING SESSION", row=21)
+        enter_sizing(app)
         app.press("F9")
         app.type(PROJECT)
         app.press("Enter", "Enter", "Enter")
@@ -87,9 +78,7 @@ class SpecificationRoundTripTest(TerminalTestCase):
         app.wait_for(CONFIGURATION, row=2)
         # A new sizing is needed for the options; then [End] takes the job away for good.
         app.press("End")
-        app.wait_for(TITLE, row=3)
-        app.press("F1")
-        app.wait_for("[End]-> END SIZING SESSION", row=21)
+        enter_sizing(app)
         self.assertNotIn(PROJECT, app.text())
         app.press("End")
         app.wait_for(TITLE, row=3)

@@ -1,0 +1,42 @@
+"""What the end-to-end tests of the sizing program share: the programs, the shipped files a
+working directory is seeded with, the screen texts they wait for, and the steps from the main
+menu into the sizing."""
+
+import csv
+import os
+
+from harness import program_path
+
+PLANKA01 = program_path("PLANKA01")
+PLANKA02 = program_path("PLANKA02")
+PLANKA03 = program_path("PLANKA03")
+DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"]
+TITLE = "S  I  Z  I  N  G"
+CONFIGURATION = "GENERATOR CONFIGURATION"
+LOADS_SCREEN = "MOTOR LOADS ENTRY SCREEN"
+MENU = "SIZED GENSET OPTIONS MENU"
+RANGE_SOURCE = os.path.join(os.path.dirname(__file__), "..", "..", "data", "generator_range.csv")
+
+
+def enter_sizing(app):
+    """From the title screen of PLANKA01 into the configuration screen of PLANKA02."""
+    app.wait_for(TITLE, row=3)
+    app.press("F1")
+    app.wait_for("[End]-> END SIZING SESSION", row=21)
+
+
+def load_row(step, quantity, horsepower, code, description):
+    """A line of the list as the motor loads screen shows it, 80 columns."""
+    row = " %3d       %3d         %7.2f         %-2s        %-30s" % (
+        step, quantity, horsepower, code, description)
+    return row.ljust(80)
+
+
+def first_diesel_model(voltage, phases):
+    """The first row of the shipped range with this voltage and phases that is offered with
+    diesel fuel: with no loads and no lighting it is the one option of the sizing."""
+    with open(RANGE_SOURCE, newline="") as source:
+        for row in csv.DictReader(source):
+            if row["voltage"] == voltage and row["phases"] == phases and float(row["kwDiesel"]) > 0:
+                return row
+    raise AssertionError("no diesel model of " + voltage)
