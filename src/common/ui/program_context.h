@@ -2,6 +2,9 @@
 // What every screen of a program works on: the console, the colour scheme, the error handler,
 // the one field entry record and the installation settings.
 
+#include <string>
+#include <string_view>
+
 #include "common/platform/console.h"
 #include "common/platform/settings.h"
 #include "common/ui/colour_scheme.h"
@@ -32,6 +35,8 @@ struct ProgramContext {
     console.screen().locate(row, column);
     console.screen().write(text);
   }
+  // 79 blanks from column 1 in the colours selected now: 79, so that even row 25 never scrolls.
+  void blankRow(int row) { writeAt(row, 1, std::string(kScreenColumns - 1, ' ')); }
   void enter() { enterField(console, colours, errors, field); }
 };
 

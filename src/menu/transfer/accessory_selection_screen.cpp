@@ -71,7 +71,7 @@ class AccessorySelectionScreen {
     context_.select(Role::Normal);
     context_.screen().setCursorVisible(false);
     for (int row = kTextRow; row <= kQuantityRow; ++row) {
-      context_.writeAt(row, 1, std::string(kScreenColumns - 1, ' '));
+      context_.blankRow(row);
     }
     if (choice().included) {
       writeQuantityLine();
@@ -153,7 +153,7 @@ class AccessorySelectionScreen {
     choice().included = false;
     context_.select(Role::Normal);
     writeText();
-    context_.writeAt(kQuantityRow, 1, std::string(kScreenColumns - 1, ' '));
+    context_.blankRow(kQuantityRow);
   }
 
   void finish() {

@@ -203,7 +203,7 @@ class SwitchDefinitionScreen {
       context_.select(Role::Highlighted);
       context_.writeAt(kScreenRows, 1, kInvalidCombination);
       context_.console.waitKey();
-      context_.writeAt(kScreenRows, 1, std::string(kScreenColumns - 1, ' '));
+      context_.blankRow(kScreenRows);
       context_.select(Role::Normal);
       return false;
     }

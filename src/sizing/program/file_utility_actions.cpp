@@ -85,7 +85,7 @@ void reportDamagedFile(ProgramContext& context) {
   context.writeAt(kScreenRows, 1, kDamagedFile);
   waitForAnyKey(context);
   context.select(Role::Normal);
-  context.writeAt(kScreenRows, 1, std::string(79, ' '));
+  context.blankRow(kScreenRows);
 }
 
 std::string readConfigurationText(ProgramContext& context, const std::string& fileName,
@@ -137,7 +137,7 @@ void showListing(ProgramContext& context, const std::vector<std::string>& rows) 
     context.writeAt(row + 2, 1, "Press any key to continue");
     waitForAnyKey(context);
     if (last) return;
-    for (int r = kFirstRow; r <= row + 2; ++r) context.writeAt(r, 1, std::string(79, ' '));
+    for (int r = kFirstRow; r <= row + 2; ++r) context.blankRow(r);
     row = kFirstRow;
   }
 }

@@ -185,7 +185,7 @@ class MotorLoadsScreen {
       showMessage(kInvalidCode);
       console.waitKey();
       context_.select(Role::Normal);
-      context_.writeAt(kMessageRow, 1, std::string(kScreenColumns - 1, ' '));
+      context_.blankRow(kMessageRow);
     }
   }
 

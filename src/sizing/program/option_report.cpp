@@ -17,7 +17,7 @@ constexpr int kLastQuestionRow = 24;
 // The question is asked below the option, which stays on screen above it.
 void blankBelowTheOption(ProgramContext& context) {
   for (int row = kFirstQuestionRow; row <= kLastQuestionRow; ++row) {
-    context.writeAt(row, 1, std::string(79, ' '));
+    context.blankRow(row);
   }
   context.screen().locate(kFirstQuestionRow, 1);
 }

@@ -131,7 +131,7 @@ void showOption(SizingProgram& program, int k) {
 void blankForAnotherOption(ProgramContext& context) {
   context.select(Role::Normal);
   for (int row = 19; row <= 23; ++row) context.writeAt(row, 1, std::string(78, ' '));
-  context.writeAt(24, 1, std::string(79, ' '));
+  context.blankRow(24);
 }
 
 enum class ViewerAction { ShowAgain, AnotherOption, EndViewing };

@@ -26,7 +26,7 @@ void drawOptionsMenu(ProgramContext& context) {
   context.writeAt(11, 22, "2. PRINT SPECIFICATIONS");
   context.writeAt(14, 22, "3. RETURN TO CONFIGURATION SCREEN");
   context.writeAt(kSelectionRow, 22, "ENTER SELECTION:");
-  context.writeAt(20, 1, std::string(79, ' '));
+  context.blankRow(20);
 }
 
 // The digit shown in the selection cell when Enter is pressed; 0 when the cell is blank.

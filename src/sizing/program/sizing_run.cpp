@@ -19,7 +19,6 @@ constexpr std::string_view kRequiredEntryMessage =
     "        A REQUIRED ENTRY HAS NOT BEEN MADE :: Press any key to continue";
 constexpr std::string_view kNoGeneratorMessage =
     "A TARVEK GENERATOR IS NOT AVAILABLE TO MEET THIS CONFIGURATION :: Press a key";
-const std::string kBlankMessageRow(79, ' ');  // 79, so that row 25 never scrolls
 
 // A message on row 25 that waits for any key; the row is blanked in the colours selected then.
 void showMessageUntilKey(ProgramContext& context, int column, std::string_view message,
@@ -27,7 +26,7 @@ void showMessageUntilKey(ProgramContext& context, int column, std::string_view m
   context.writeAt(kScreenRows, column, message);
   context.console.waitKey();
   context.select(blankIn);
-  context.writeAt(kScreenRows, 1, kBlankMessageRow);
+  context.blankRow(kScreenRows);
 }
 
 // The list found, the count shown over the search screen as it grows.
