@@ -5,7 +5,7 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
-#include "common/platform/terminal/cp437.h"
+#include "common/text/cp437.h"
 
 namespace planka {
 namespace {

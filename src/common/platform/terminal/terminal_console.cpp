@@ -21,7 +21,7 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
-#include "common/platform/terminal/cp437.h"
+#include "common/text/cp437.h"
 #include "common/platform/terminal/key_decoder.h"
 #include "common/platform/terminal/terminal_palette.h"
 #include "common/platform/terminal/terminal_signals.h"

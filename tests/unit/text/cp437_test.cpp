@@ -1,4 +1,4 @@
-#include "common/platform/terminal/cp437.h"
+#include "common/text/cp437.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
-// The PC character set (code page 437) as a terminal shows it: Unicode where the locale is
-// UTF-8, plain ASCII stand-ins where it is not.
+// The PC character set (code page 437), the character set of every text the programs hold:
+// the Unicode character each byte draws, ASCII stand-ins for a terminal that cannot show
+// Unicode, and the way back from Unicode. Shared by the terminal, documents and file names.
 
 #include <cstdint>
 #include <optional>
