@@ -1,0 +1,36 @@
+#pragma once
+// Where the command line reads the generator model data from: the directory given with
+// "--data DIR", else the current directory when it holds model data (as the sizing program
+// reads it there), else the data shipped with the programs, found beside the running
+// executable. A missing or damaged data file is an error naming the file.
+
+#include <string>
+
+#include "sizing/engine/model_data.h"
+
+namespace CLI {
+class App;
+}
+
+namespace planka::cli {
+
+// The shipped data for programs in `executableDirectory`: "<dir>/../data" in the build tree
+// (build/bin/planka reads build/data), "<dir>/../share/planka" in an installed tree
+// (bin/planka reads share/planka). The first of them that holds the model text file; the
+// build tree's when neither does, so that the error names a file.
+std::string shippedDataDirectory(const std::string& executableDirectory);
+// The same for the running executable.
+std::string shippedDataDirectory();
+
+// The directory to read: `dataOption` when not empty, else "" (the current directory) when it
+// holds any of the three model data files, else the shipped data.
+std::string modelDataDirectory(const std::string& dataOption);
+
+// The three tables read from `directory` ("" for the current one); CommandError naming the
+// file that is missing, unreadable or damaged.
+sizing::ModelData loadModelDataFrom(const std::string& directory);
+
+// Adds "--data DIR" to a verb, bound to `dataOption`.
+void addDataOption(CLI::App& verb, std::string& dataOption);
+
+}  // namespace planka::cli

@@ -1,0 +1,46 @@
+#include "cli/document_output.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstring>
+
+#include "cli/command_error.h"
+#include "common/platform/failure.h"
+#include "common/platform/files.h"
+#include "common/platform/write_all.h"
+
+namespace planka::cli {
+
+void addDocumentOutputOptions(CLI::App& verb, DocumentOutput& output) {
+  verb.add_option("-o,--output", output.file,
+                  "Write the document to FILE (complete or not at all) instead of standard "
+                  "output")
+      ->type_name("FILE");
+  verb.add_flag("--force", output.force, "Replace FILE when it exists (once the new one is whole)");
+}
+
+void writeStandardOutput(std::string_view bytes) {
+  if (const int err = writeAll(STDOUT_FILENO, bytes); err != 0) {
+    throw fileError("standard output", std::strerror(err));
+  }
+}
+
+void writeDocument(const DocumentOutput& output, std::string_view bytes) {
+  if (output.file.empty()) {
+    writeStandardOutput(bytes);
+    return;
+  }
+  if (!output.force && fileExists(output.file)) {
+    throw fileError(output.file, "file exists (give --force to replace it)");
+  }
+  try {
+    OutputFile file(output.file);
+    file.write(bytes);
+    file.close();
+  } catch (const Failure& failure) {
+    throw fileError(output.file, failureReason(failure));
+  }
+}
+
+}  // namespace planka::cli

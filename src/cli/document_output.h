@@ -1,0 +1,31 @@
+#pragma once
+// Where a verb's document goes: standard output, or with "-o FILE" a file written all or
+// nothing through the programs' own writer (a temporary file beside it, renamed over it when
+// complete), so that a full disk never leaves half a document or destroys the old one. An
+// existing file is kept unless "--force" is given.
+
+#include <string>
+#include <string_view>
+
+namespace CLI {
+class App;
+}
+
+namespace planka::cli {
+
+struct DocumentOutput {
+  std::string file;  // empty: standard output
+  bool force = false;
+};
+
+// Adds "-o,--output FILE" and "--force" to a verb, bound to `output`.
+void addDocumentOutputOptions(CLI::App& verb, DocumentOutput& output);
+
+// Writes the whole document; CommandError "FILE: reason" (or "standard output: reason") when
+// it cannot, with nothing written to the file.
+void writeDocument(const DocumentOutput& output, std::string_view bytes);
+
+// The bytes to standard output, every one of them; CommandError when the output refuses them.
+void writeStandardOutput(std::string_view bytes);
+
+}  // namespace planka::cli

@@ -1,0 +1,78 @@
+// planka: the sizing and the documents of the programs from the command line, for scripts and
+// batches. Each verb is registered from its own file (verbs.h); this file parses the command
+// line and turns every way a verb can end into its exit status and one message on standard
+// error. Nothing here touches the terminal.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "cli/command_error.h"
+#include "cli/verbs.h"
+#include "planka_version.h"
+
+namespace {
+
+constexpr const char* kDescription =
+    "planka: the generator set sizing and its documents from the command line, with the same "
+    "engine and document functions as the programs, so that every document is byte for byte "
+    "what the programs write.\n\n"
+    "Every verb reads the model data from --data DIR, else the current directory when it holds "
+    "the model data files, else the data shipped with the programs.\n\n"
+    "Exit status: 0 success, 1 a file that cannot be read or written or is damaged, 2 a usage "
+    "error.\n\n"
+    "Examples:\n"
+    "  planka size HOUSE.GSC PUMPSTN.GSC\n"
+    "  planka size *.GSC --format csv > options.csv\n"
+    "  planka report PUMPSTN.GSC --option 2 -o PUMPSTN.OPT\n"
+    "  planka spec PUMPSTN.GSC --option 2 --cooling 1 --governor 1 --day-tank 5 -o PUMPSTN.GSP\n"
+    "  planka tsp --switch T-464342-0400:2 --accessory 12 -o SITE.TSP\n"
+    "  planka models --format json";
+
+// The usage line of the verb given, or of planka when none was.
+std::string usageLine(const CLI::App& app) {
+  const CLI::App* verb = &app;
+  std::string name = "planka";
+  for (const CLI::App* selected : app.get_subcommands()) {
+    verb = selected;
+    name += " " + selected->get_name();
+  }
+  return CLI::Formatter().make_usage(verb, name);
+}
+
+int usageFailure(const CLI::App& app, const std::string& message) {
+  std::cerr << "planka: " << message << "\n" << usageLine(app) << std::flush;
+  return planka::cli::exit_status::Usage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app(kDescription, "planka");
+  app.set_version_flag("--version", std::string("planka ") + PLANKA_VERSION_TEXT);
+  app.require_subcommand(0, 1);
+  app.fallthrough(false);
+
+  planka::cli::addModelsVerb(app);
+
+  try {
+    app.parse(argc, argv);
+    if (app.get_subcommands().empty()) return usageFailure(app, "a verb is required");
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return usageFailure(app, e.what());
+  } catch (const planka::cli::CommandError& e) {
+    if (e.exitStatus == planka::cli::exit_status::Usage) return usageFailure(app, e.what());
+    std::cerr << e.what() << std::endl;
+    return e.exitStatus;
+  } catch (const std::exception& e) {
+    // Memory or a library refusing its input: still one line and a failing status.
+    std::cerr << "planka: " << e.what() << std::endl;
+    return planka::cli::exit_status::FileError;
+  }
+  return planka::cli::exit_status::Ok;
+}

@@ -1,0 +1,102 @@
+"""The planka command without a terminal: help, version, the model range in each format, and
+where the model data is taken from."""
+
+import csv
+import io
+import json
+import os
+import unittest
+
+from cli_support import CommandLineTestCase
+from harness import data_dir
+
+MODEL_FILES = ("MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN")
+
+
+class HelpAndVersionTest(CommandLineTestCase):
+    def test_help_and_version_need_no_data_and_no_terminal(self):
+        empty = self.workdir()
+        for args in (["--help"], ["models", "--help"], ["--version"]):
+            with self.subTest(args=args):
+                result = self.planka(*args, cwd=empty)
+                self.assertEqual(result.status, 0)
+                self.assertEqual(result.stderr, b"")
+                self.assertTrue(result.stdout)
+        self.assertEqual(self.planka("--version", cwd=empty).stdout, b"planka 1.0.0\n")
+
+    def test_usage_errors(self):
+        for args, words in ((["models", "--format", "xml"], "--format"),
+                            (["frobnicate"], "frobnicate"),
+                            ([], "verb")):
+            with self.subTest(args=args):
+                self.assertFailsWith(self.planka(*args), 2, words)
+
+
+class ModelsTest(CommandLineTestCase):
+    def test_formats_agree_on_every_model(self):
+        rows = list(csv.DictReader(io.StringIO(self.planka("models", "--format", "csv")
+                                               .stdout.decode())))
+        models = json.loads(self.planka("models", "--format", "json").stdout)["models"]
+        text = self.planka("models").stdout.decode().splitlines()
+        self.assertEqual(len(rows), 167)
+        self.assertEqual(len(models), 167)
+        self.assertEqual(len(text), 1 + 167)
+        for row, model, line in zip(rows, models, text[1:]):
+            self.assertEqual(row["setModel"], model["setModel"])
+            self.assertIn(model["setModel"], line)
+            for key, value in model.items():
+                if isinstance(value, float):
+                    self.assertEqual(float(row[key]), value, key)
+
+    def test_the_range_is_the_shipped_source(self):
+        # The shipped range source has the same rows in the same order.
+        source = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+            os.path.abspath(__file__)))), "data", "generator_range.csv")
+        with open(source, newline="") as f:
+            expected = list(csv.DictReader(f))
+        rows = list(csv.DictReader(io.StringIO(self.planka("models", "--format", "csv")
+                                               .stdout.decode())))
+        self.assertEqual([r["setModel"] for r in rows], [r["setModel"] for r in expected])
+        self.assertEqual([float(r["kwDiesel"]) for r in rows],
+                         [float(r["kwDiesel"]) for r in expected])
+
+    def test_data_from_option_then_current_directory_then_shipped(self):
+        # A copy of the data whose first model has the gasoline kW of the second tells which
+        # data was read. MODEL.BIN: a 7-byte header, then 168 rows of each column in turn.
+        altered = self.workdir(seed=MODEL_FILES)
+        path = os.path.join(altered, "MODEL.BIN")
+        with open(path, "rb") as f:
+            image = bytearray(f.read())
+        gasoline_of_row = lambda row: 7 + 4 * (2 * 168 + row)
+        image[gasoline_of_row(1):gasoline_of_row(1) + 4] = \
+            image[gasoline_of_row(2):gasoline_of_row(2) + 4]
+        with open(path, "wb") as f:
+            f.write(image)
+
+        def first_gasoline_kw(*args, cwd=None):
+            result = self.planka("models", "--format", "json", *args, cwd=cwd)
+            self.assertEqual(result.status, 0, result.stderr)
+            return json.loads(result.stdout)["models"][0]["kwGasoline"]
+
+        self.assertEqual(first_gasoline_kw(), 12)
+        self.assertEqual(first_gasoline_kw("--data", altered), 15)
+        self.assertEqual(first_gasoline_kw(cwd=altered), 15)
+        # --data wins over the current directory.
+        self.assertEqual(first_gasoline_kw("--data", data_dir(), cwd=altered), 12)
+
+    def test_missing_or_damaged_data_file_is_named(self):
+        for name in MODEL_FILES:
+            with self.subTest(missing=name):
+                partial = self.workdir(seed=[n for n in MODEL_FILES if n != name])
+                self.assertFailsWith(self.planka("models", "--data", partial), 1,
+                                     os.path.join(partial, name) + ":")
+            with self.subTest(damaged=name):
+                damaged = self.workdir(seed=MODEL_FILES)
+                with open(os.path.join(damaged, name), "wb") as f:
+                    f.write(b"\x00")
+                result = self.planka("models", cwd=damaged)
+                self.assertFailsWith(result, 1, name + ": damaged model data file")
+
+
+if __name__ == "__main__":
+    unittest.main()
