@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/platform/missing_file_note.h"
 #include "common/platform/write_all.h"
 
 namespace planka {
@@ -109,7 +110,10 @@ int failureCodeFromErrno(int err) {
 std::string readWholeFile(const std::string& path) {
   if (path.empty()) throw Failure(code::BadFileName, "empty file name");
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) fail(errno, "open " + path);
+  if (fd < 0) {
+    if (errno == ENOENT) noteMissingFile(path);
+    fail(errno, "open " + path);
+  }
   std::string content;
   char buffer[65536];
   while (true) {

@@ -10,6 +10,7 @@
 
 #include "common/format/number_format.h"
 #include "common/platform/failure.h"
+#include "common/platform/missing_file_note.h"
 
 namespace planka {
 
@@ -186,6 +187,10 @@ bool ErrorHandler::followLocationTable(int errorCode) {
 
   const bool badName = errorCode == code::BadFileName || errorCode == code::BadFileNumber;
   const int place = (badName && row->badNamePlace != 0) ? row->badNamePlace : row->place;
+  // The diskette request stands for one of the program's own files: name it at the end.
+  if (row->action != LocationAction::Resume && errorCode == code::FileNotFound) {
+    reportMissingFileAtEnd();
+  }
   switch (row->action) {
     case LocationAction::DisketteRetry:
       showDisketteMessage();

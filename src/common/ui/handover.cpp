@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/platform/failure.h"
+#include "common/platform/missing_file_note.h"
 #include "common/platform/settings.h"
 
 namespace planka {
@@ -95,7 +96,10 @@ void handOver(Console& console, const std::string& programName) {
 void handOver(Console& console, const std::string& directory, const std::string& programName) {
   const std::string path = directory + "/" + programName;
   // Checked first, so that a missing program never disturbs the terminal.
-  if (!isStartableProgram(path)) throw Failure(code::FileNotFound, path + " not found");
+  if (!isStartableProgram(path)) {
+    noteMissingFile(path);
+    throw Failure(code::FileNotFound, path + " not found");
+  }
   ::unsetenv(SharedBlockVariable);
   execProgram(console, path, programName);
 }
@@ -103,7 +107,10 @@ void handOver(Console& console, const std::string& directory, const std::string&
 void handOver(Console& console, const std::string& directory, const std::string& programName,
               const SharedBlock& block) {
   const std::string path = directory + "/" + programName;
-  if (!isStartableProgram(path)) throw Failure(code::FileNotFound, path + " not found");
+  if (!isStartableProgram(path)) {
+    noteMissingFile(path);
+    throw Failure(code::FileNotFound, path + " not found");
+  }
   const std::string blockPath = writeSharedBlockFile(block);
   if (::setenv(SharedBlockVariable, blockPath.c_str(), 1) != 0) {
     ::unlink(blockPath.c_str());

@@ -3,11 +3,21 @@
 #include <cstdio>
 #include <exception>
 
+#include "common/platform/missing_file_note.h"
 #include "common/platform/terminal/terminal_console.h"
 
 namespace planka {
 
-int runOnTerminal(const char* programName, const std::function<int(Console&)>& program) {
+namespace {
+
+// Said once the terminal is back, so that it stays on the user's screen.
+void reportMissingFile(const char* programName) {
+  if (const auto missing = missingFileToReport()) {
+    std::fprintf(stderr, "%s\n", missingFileAdvice(programName, *missing).c_str());
+  }
+}
+
+int runOnTerminalConsole(const char* programName, const std::function<int(Console&)>& program) {
   try {
     TerminalConsole console;
     try {
@@ -23,6 +33,14 @@ int runOnTerminal(const char* programName, const std::function<int(Console&)>& p
     std::fprintf(stderr, "%s: %s\n", programName, e.what());
     return 1;
   }
+}
+
+}  // namespace
+
+int runOnTerminal(const char* programName, const std::function<int(Console&)>& program) {
+  const int exitStatus = runOnTerminalConsole(programName, program);
+  reportMissingFile(programName);
+  return exitStatus;
 }
 
 }  // namespace planka
