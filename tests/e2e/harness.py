@@ -42,8 +42,9 @@ A session's methods:
 
 The program runs with TERM set to a tmux terminal type, LANG and LC_ALL C.UTF-8, TZ UTC, PATH and
 HOME from outside, and every PLANKA_*, ASAN_*, UBSAN_* and LSAN_* variable passed through; `env`
-adds or overrides variables. Each session has its own tmux server (its own socket), so sessions
-never see each other or the user's tmux.
+adds or overrides variables. Each session has its own tmux server (its own socket, in the session's
+own temporary directory), so sessions never see each other or the user's tmux, and a closed
+session leaves nothing in the temporary directory.
 
 Every wait polls every 50 ms and returns as soon as it is satisfied; the default timeout is 10 s
 (PLANKA_E2E_TIMEOUT overrides it). Nothing waits a fixed time.
@@ -125,6 +126,11 @@ class TerminalSession:
             argv = [argv]
         self._socket = "planka-e2e-%d-%s" % (os.getpid(), uuid.uuid4().hex[:8])
         self._scratch = tempfile.mkdtemp(prefix="planka-tmux-")
+        # The server's socket lives in the session's own directory, so that nothing of the
+        # session stays in the temporary directory once it is closed (tmux leaves its socket
+        # file behind when its server is killed).
+        self._tmux_env = dict(os.environ, TMUX_TMPDIR=self._scratch)
+        self._tmux_env.pop("TMUX", None)
         self._closed = False
         self._exit = None
         self.terminal_type = _terminal_type()
@@ -301,7 +307,7 @@ class TerminalSession:
             return
         self._closed = True
         subprocess.run(["tmux", "-L", self._socket, "kill-server"], stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
+                       stderr=subprocess.DEVNULL, env=self._tmux_env)
         shutil.rmtree(self._scratch, ignore_errors=True)
 
     def __enter__(self):
@@ -321,7 +327,7 @@ class TerminalSession:
     def _tmux(self, *args):
         result = subprocess.run(["tmux", "-L", self._socket, "-f", self._config] + list(args),
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                                timeout=TMUX_SECONDS)
+                                timeout=TMUX_SECONDS, env=self._tmux_env)
         if result.returncode != 0:
             raise RuntimeError("tmux %s failed: %s" % (" ".join(args), result.stderr.strip()))
         return result.stdout

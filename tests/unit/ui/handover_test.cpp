@@ -65,7 +65,9 @@ TEST_F(HandOverTest, ProgramThatCannotBeStartedIsFileNotFoundAndTheProgramGoesOn
 
 TEST_F(HandOverTest, PresentProgramReplacesTheRunningOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  testing::writeFile(directory.path() / "PLANKA02", "#!/bin/sh\nexit 7\n");
+  // The death test's child makes a working directory of its own and then becomes this program,
+  // so no destructor removes that directory: the program removes it itself.
+  testing::writeFile(directory.path() / "PLANKA02", "#!/bin/sh\nrm -rf -- \"${0%/*}\"\nexit 7\n");
   ::chmod((directory.path() / "PLANKA02").c_str(), 0755);
   // Started from the named directory, not from the current one or PATH.
   std::filesystem::current_path("/");
