@@ -26,6 +26,16 @@ bool ItemsReader::atEnd() const {
   return true;
 }
 
+int ItemsReader::lineNumber() const {
+  for (; countedTo_ < pos_; ++countedTo_) {
+    const char c = content_[countedTo_];
+    // CR LF is one line end, as are a CR or an LF alone.
+    const bool secondHalf = c == '\n' && countedTo_ > 0 && content_[countedTo_ - 1] == '\r';
+    if (isLineEnd(c) && !secondHalf) ++lineEndsCounted_;
+  }
+  return lineEndsCounted_ + 1;
+}
+
 void ItemsReader::skipLineEnd() {
   if (pos_ < content_.size() && content_[pos_] == '\r') ++pos_;
   if (pos_ < content_.size() && content_[pos_] == '\n') ++pos_;

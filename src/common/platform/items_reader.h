@@ -27,6 +27,9 @@ class ItemsReader {
   std::string readLine();
   // True when only blanks and line ends remain, or nothing at all.
   bool atEnd() const;
+  // The line, counted from 1, on which the next item or line starts: for naming the place of a
+  // value a reader refuses.
+  int lineNumber() const;
 
  private:
   void skipLineEnd();
@@ -34,6 +37,9 @@ class ItemsReader {
 
   std::string content_;
   std::size_t pos_ = 0;
+  // Line ends counted so far, up to countedTo_: each is counted once however often it is asked.
+  mutable std::size_t countedTo_ = 0;
+  mutable int lineEndsCounted_ = 0;
 };
 
 }  // namespace planka

@@ -30,13 +30,17 @@ struct ConfigurationIdentity {
 std::string writeConfigurationFile(const SizingConfiguration& configuration,
                                    const MotorLoadList& loads);
 
-// The job held in a file's content, or nothing when the content is not a whole configuration:
-// it ends before its last item, a choice or the load count is out of range, or a number is not
-// finite. Anything after the last item is ignored.
-std::optional<SavedJob> readConfigurationFile(std::string content);
+// The job held in a file's content, or nothing when the content is not a whole configuration
+// the screens could have produced: it ends before its last item, a value lies outside what its
+// field accepts (a choice or the load count included), or a code is not one of the code letter
+// table. Then *refusal, when given, gets a short reason naming the line, such as
+// "line 15: load 1 horsepower -7.5 out of range". Control bytes in the texts become blanks.
+// Anything after the last item is ignored.
+std::optional<SavedJob> readConfigurationFile(std::string content, std::string* refusal = nullptr);
 
 // The first three items read as comma-separated items (so a project holding a comma spills into
-// the date and time), or nothing when the file holds fewer than three.
+// the date and time), or nothing when the file holds fewer than three. Control bytes in them
+// become blanks.
 std::optional<ConfigurationIdentity> identifyConfigurationFile(std::string content);
 
 }  // namespace planka::sizing

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "sizing/program/configuration_screen.h"
+#include "sizing/program/entry_ranges.h"
 #include "sizing/program/file_utility.h"
 #include "sizing/program/motor_loads_screen.h"
 #include "sizing/program/sizing_run.h"
@@ -18,23 +19,30 @@ struct NumericField {
   ConfigurationItem item;
   int row;
   int column;
-  float minimum;
-  float maximum;
+  sizing::EntryRange range;
   int width;
   const char* mask;
 };
 
+using sizing::kAltitudeRange;
+using sizing::kFuelRange;
+using sizing::kLightingRange;
+using sizing::kTemperatureRange;
+using sizing::kVoltageDipRange;
+using sizing::kVoltsPhaseRange;
+
 constexpr NumericField kVoltsPhaseField{
-    LabelBlock::VoltsPhase, ConfigurationItem::VoltsPhase, 15, 30, 1, 6, 1, "##"};
+    LabelBlock::VoltsPhase, ConfigurationItem::VoltsPhase, 15, 30, kVoltsPhaseRange, 1, "##"};
 constexpr NumericField kVoltageDipField{
-    LabelBlock::VoltageDip, ConfigurationItem::VoltageDip, 16, 30, 1, 6, 1, "##"};
-constexpr NumericField kFuelField{LabelBlock::Fuel, ConfigurationItem::Fuel, 17, 30, 1, 4, 1, "##"};
+    LabelBlock::VoltageDip, ConfigurationItem::VoltageDip, 16, 30, kVoltageDipRange, 1, "##"};
+constexpr NumericField kFuelField{
+    LabelBlock::Fuel, ConfigurationItem::Fuel, 17, 30, kFuelRange, 1, "##"};
 constexpr NumericField kAltitudeField{
-    LabelBlock::Altitude, ConfigurationItem::Altitude, 18, 30, 0, 15000, 5, "######"};
+    LabelBlock::Altitude, ConfigurationItem::Altitude, 18, 30, kAltitudeRange, 5, "######"};
 constexpr NumericField kTemperatureField{
-    LabelBlock::Temperature, ConfigurationItem::Temperature, 19, 30, 0, 125, 3, "####"};
+    LabelBlock::Temperature, ConfigurationItem::Temperature, 19, 30, kTemperatureRange, 3, "####"};
 constexpr NumericField kLightingField{
-    LabelBlock::Lighting, ConfigurationItem::Lighting, 20, 30, 0, 999.9f, 5, "####.#"};
+    LabelBlock::Lighting, ConfigurationItem::Lighting, 20, 30, kLightingRange, 5, "####.#"};
 
 struct TextField {
   ConfigurationItem item;
@@ -107,7 +115,8 @@ void enterNumber(SizingProgram& program, const NumericField& f) {
   ProgramContext& context = program.context;
   context.select(Role::Highlighted);
   drawLabelBlock(context, f.block);
-  context.field.setNumeric(f.row, f.column, f.width - 1, f.minimum, f.maximum, true, f.mask);
+  context.field.setNumeric(f.row, f.column, f.width - 1, f.range.minimum, f.range.maximum, true,
+                           f.mask);
   context.enter();
   if (context.field.endingKey == 0) {
     store(program.configuration, f.item, context.field.value);

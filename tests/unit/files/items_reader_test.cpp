@@ -92,6 +92,21 @@ TEST(ItemsReader, ReadLineKeepsBlanksAndStopsAtTheEnd) {
   EXPECT_EQ(failureCodeOf([&] { reader.readLine(); }), code::InputPastEnd);
 }
 
+TEST(ItemsReader, TheLineNumberCountsEveryKindOfLineEndOnceAndLinesInsideQuotes) {
+  ItemsReader reader("A,B\r\nC\n\"D\r\nE\",F\rG\r\n\r\nH");
+  const struct {
+    const char* item;
+    int line;
+  } expected[] = {{"A", 1}, {"B", 1}, {"C", 2}, {"D\r\nE", 3}, {"F", 4}, {"G", 5}, {"", 6}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(reader.lineNumber(), e.line) << e.item;
+    EXPECT_EQ(reader.readItem(), e.item);
+  }
+  EXPECT_EQ(reader.lineNumber(), 7);
+  EXPECT_EQ(reader.lineNumber(), 7);  // asking again counts nothing twice
+  EXPECT_EQ(reader.readLine(), "H");
+}
+
 TEST(ItemsReader, AnyBytesEndInInputPastEndWithoutHanging) {
   std::mt19937 random(12345);
   const std::string alphabet("ab ,\"\r\n\t\x1a\x00\xff", 11);

@@ -135,32 +135,132 @@ TEST(ConfigurationFileTest, AFileThatEndsBeforeItsLastItemIsNotAConfiguration) {
   EXPECT_FALSE(readConfigurationFile(""));
 }
 
-TEST(ConfigurationFileTest, ValuesNoJobCanHoldAreRefused) {
-  auto replacingLine = [](int line, const std::string& with) {
-    std::string file = kTwoLoadFile;
-    std::size_t start = 0;
-    for (int i = 1; i < line; ++i) start = file.find("\r\n", start) + 2;
-    return file.replace(start, file.find("\r\n", start) - start, with);
+// kTwoLoadFile with its line `line` (from 1) replaced.
+std::string replacingLine(int line, const std::string& with) {
+  std::string file = kTwoLoadFile;
+  std::size_t start = 0;
+  for (int i = 1; i < line; ++i) start = file.find("\r\n", start) + 2;
+  return file.replace(start, file.find("\r\n", start) - start, with);
+}
+
+TEST(ConfigurationFileTest, ValuesTheScreensNeverProduceAreRefusedNamingTheLine) {
+  const struct {
+    int line;
+    const char* value;
+    const char* reason;
+  } cases[] = {
+      {4, " 7 ", "line 4: volts and phase choice 7 out of range"},
+      {4, " 6.5 ", "line 4: volts and phase choice 6.5 out of range"},
+      {5, "-1 ", "line 5: voltage dip choice -1 out of range"},
+      {6, " 5 ", "line 6: fuel choice 5 out of range"},
+      {7, "-1 ", "line 7: altitude -1 out of range"},
+      {7, " 15000.01 ", "line 7: altitude 15000.01 out of range"},
+      {7, " 1E+99 ", "line 7: altitude 1E+99 out of range"},  // beyond single precision
+      {8, " 126 ", "line 8: temperature 126 out of range"},
+      {8, "-.5 ", "line 8: temperature -.5 out of range"},
+      {9, " 1000 ", "line 9: lighting load 1000 out of range"},
+      {10, " 19 ", "line 10: load count 19 out of range"},
+      {10, "-2 ", "line 10: load count -2 out of range"},
+      {11, "ZZ", "line 11: load 1 code letter ZZ not in the code letter table"},
+      {11, "I", "line 11: load 1 code letter I not in the code letter table"},
+      {11, "A ", "line 11: load 1 code letter A not in the code letter table"},
+      {11, "", "line 11: load 1 code letter (empty) not in the code letter table"},
+      {13, " 19 ", "line 13: load 1 step 19 out of range"},
+      {13, " .5 ", "line 13: load 1 step .5 out of range"},
+      {13, " 1E+09 ", "line 13: load 1 step 1E+09 out of range"},
+      {14, " 100 ", "line 14: load 1 quantity 100 out of range"},
+      {14, "-1 ", "line 14: load 1 quantity -1 out of range"},
+      {15, "-7.5 ", "line 15: load 1 horsepower -7.5 out of range"},
+      {15, " .005 ", "line 15: load 1 horsepower .005 out of range"},
+      {15, " 1E+40 ", "line 15: load 1 horsepower 1E+40 out of range"},
+      {20, " 300.01 ", "line 20: load 2 horsepower 300.01 out of range"},
+      {16, "\x1b", "line 16: load 2 code letter   not in the code letter table"},
   };
+  for (const auto& c : cases) {
+    std::string reason;
+    EXPECT_FALSE(readConfigurationFile(replacingLine(c.line, c.value), &reason))
+        << "line " << c.line << " = '" << c.value << "'";
+    EXPECT_EQ(reason, c.reason);
+  }
+  // Without a place for the reason the file is refused all the same.
+  EXPECT_FALSE(readConfigurationFile(replacingLine(15, "-7.5 ")));
+}
+
+TEST(ConfigurationFileTest, EveryValueTheScreensCanProduceIsAccepted) {
   const struct {
     int line;
     const char* value;
   } cases[] = {
-      {4, " 7 "},       // volts and phase beyond the sixth choice
-      {5, "-1 "},       // voltage dip below "not chosen"
-      {6, " 5 "},       // fuel beyond the fourth choice
-      {10, " 19 "},     // more loads than the list holds
-      {10, "-2 "},      // a negative load count
-      {7, " 1E+99 "},   // an altitude no single-precision number holds
-      {15, " 1E+40 "},  // a horsepower likewise
+      {4, " 0 "},   {4, " 6 "},     {5, " 0 "},     {5, " 6 "},       {6, " 0 "},  {6, " 4 "},
+      {6, " 4.4 "}, {7, " 0 "},     {7, " 15000 "}, {7, "-0 "},       {8, " 0 "},  {8, " 125 "},
+      {9, " 0 "},   {9, " 999.9 "}, {10, " 0 "},    {11, "@"},        {11, "v"},   {13, " 0 "},
+      {13, " 1 "},  {13, " 18 "},   {13, " 2.5 "},  {14, " 0 "},      {14, " 1 "}, {14, " 99 "},
+      {15, " 0 "},  {15, " .01 "},  {15, " 300 "},  {15, " 123.45 "},
   };
   for (const auto& c : cases) {
-    EXPECT_FALSE(readConfigurationFile(replacingLine(c.line, c.value)))
-        << "line " << c.line << " = '" << c.value << "'";
+    std::string reason;
+    EXPECT_TRUE(readConfigurationFile(replacingLine(c.line, c.value), &reason))
+        << "line " << c.line << " = '" << c.value << "': " << reason;
   }
-  // The boundaries themselves are accepted.
-  EXPECT_TRUE(readConfigurationFile(replacingLine(6, " 4 ")));
-  EXPECT_TRUE(readConfigurationFile(replacingLine(4, " 0 ")));
+  const std::optional<SavedJob> job = readConfigurationFile(replacingLine(6, " 3.6 "));
+  ASSERT_TRUE(job);
+  EXPECT_EQ(job->configuration.fuel, 4);  // taken to the nearest choice, as typed on the screen
+}
+
+TEST(ConfigurationFileTest, AShortFileIsRefusedNamingTheItemItEndsBefore) {
+  const struct {
+    int lines;
+    const char* reason;
+  } cases[] = {
+      {0, "line 1: ends before the project name"},
+      {2, "line 3: ends before the time"},
+      {8, "line 9: ends before the lighting load"},
+      {9, "line 10: ends before the load count"},
+      {10, "line 11: ends before the load 1 code letter"},
+      {16, "line 17: ends before the load 2 description"},
+      {19, "line 20: ends before the load 2 horsepower"},
+  };
+  for (const auto& c : cases) {
+    std::size_t end = 0;
+    for (int i = 0; i < c.lines; ++i) end = kTwoLoadFile.find("\r\n", end) + 2;
+    std::string reason;
+    EXPECT_FALSE(readConfigurationFile(kTwoLoadFile.substr(0, end), &reason)) << c.lines;
+    EXPECT_EQ(reason, c.reason);
+  }
+}
+
+TEST(ConfigurationFileTest, ControlBytesInTheTextsAreReadAsBlanks) {
+  const std::optional<SavedJob> job =
+      readConfigurationFile(replacingLine(1, std::string("NORTH\x1b[2JWING\x7f") + '\0' + "\t|"));
+  ASSERT_TRUE(job);
+  EXPECT_EQ(job->configuration.project, "NORTH [2JWING   |");
+  // A line end is still a line end, and form feeds and every other control byte become blanks.
+  const std::string bytes = "\x01\x07\x08\x0b\x0c\x1b\x1f";
+  const std::optional<SavedJob> all = readConfigurationFile(writeConfigurationFile(
+      [&] {
+        SizingConfiguration c = twoLoadJob();
+        c.jobDate = bytes;
+        c.jobTime = "10" + bytes;
+        return c;
+      }(),
+      [&] {
+        MotorLoadList loads = twoLoads();
+        loads.lines[2].description = "FAN" + bytes;
+        return loads;
+      }()));
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->configuration.jobDate, std::string(bytes.size(), ' '));
+  EXPECT_EQ(all->configuration.jobTime, "10" + std::string(bytes.size(), ' '));
+  EXPECT_EQ(all->loads.lines[2].description, "FAN" + std::string(bytes.size(), ' '));
+  EXPECT_EQ(all->loads.lines[2].codeLetter, "G");
+
+  const std::optional<ConfigurationIdentity> identity = identifyConfigurationFile(
+      "A\x1b"
+      "B,C\x07\r\nD\r\n");
+  ASSERT_TRUE(identity);
+  EXPECT_EQ(identity->project, "A B");
+  EXPECT_EQ(identity->date, "C ");
+  EXPECT_EQ(identity->time, "D");
 }
 
 TEST(ConfigurationFileTest, NothingAfterTheLastItemIsRead) {

@@ -254,6 +254,35 @@ TEST_F(FileUtilityTest, AShortOrDamagedFileIsReportedAndNothingOfItIsTaken) {
   EXPECT_EQ(sizing::writeConfigurationFile(program.configuration, program.loads), before);
 }
 
+TEST_F(FileUtilityTest, AFileHoldingValuesNoScreenAcceptsIsReportedAsDamaged) {
+  enterTwoLoadJob();
+  const std::string before = sizing::writeConfigurationFile(program.configuration, program.loads);
+  // Whole files, each with one value the screens refuse: a negative horsepower, a code that is
+  // not in the table, a step of a thousand million.
+  const std::string head =
+      "ODD\r\n01-01-2000\r\n08:00:00\r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n"
+      " 0 \r\n 1 \r\n";
+  writeFile("HP.GSC", head + "G\r\nFAN\r\n 1 \r\n 1 \r\n-7.5 \r\n");
+  writeFile("CODE.GSC", head + "ZZ\r\nFAN\r\n 1 \r\n 1 \r\n 5 \r\n");
+  writeFile("STEP.GSC", head + "G\r\nFAN\r\n 1E+09 \r\n 1 \r\n 5 \r\n");
+  for (const char* name : {"HP\r", "CODE\r", "STEP\r"}) {
+    console.pressExtended(scan::F2).type(name).type(" ");
+  }
+  console.pressExtended(scan::F6);
+  run();
+  // Each retrieval is F2, the name with its Enter, and the key that takes the message away.
+  std::size_t key = 0;
+  for (const char* name : {"HP", "CODE", "STEP"}) {
+    key += 1 + std::string(name).size() + 1;
+    EXPECT_EQ(rowAt(key, 25), fullRow("Damaged configuration file :: Press a key to continue"))
+        << name;
+    expectMenuAt(key + 1);
+    ++key;
+  }
+  EXPECT_EQ(console.beeps(), 3);
+  EXPECT_EQ(sizing::writeConfigurationFile(program.configuration, program.loads), before);
+}
+
 TEST_F(FileUtilityTest, ARetrievedShorterListLeavesNoLinesOfTheOldOneBehind) {
   enterTwoLoadJob();
   program.options.optionCount = 3;

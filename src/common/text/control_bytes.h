@@ -1,0 +1,14 @@
+#pragma once
+// Texts that come into a job from outside (a configuration file, the shared block, a data file)
+// are shown on screens and written into documents. A document holds no control bytes but the
+// line ends and form feeds its writer puts there, and the screens never let one be typed; so a
+// control byte in such a text (0 to 31, and 127) is taken as a blank when the text is read.
+
+#include <string>
+
+namespace planka {
+
+// The text with every control byte replaced by a blank; its length is unchanged.
+std::string blankControlBytes(std::string text);
+
+}  // namespace planka
