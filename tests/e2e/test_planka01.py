@@ -74,16 +74,22 @@ class Planka01Test(TerminalTestCase):
         app.press("End")
         self.assertEqual(app.wait_exit(), 0)
 
-    def test_short_setup_file_ends_on_the_fatal_screen(self):
+    def test_damaged_setup_file_gives_the_shipped_colours_and_f3_mends_it(self):
         workdir = self.workdir()
         with open(os.path.join(workdir, "SETUP.INT"), "wb") as f:
-            f.write(b'"x",7,0\r\n')
+            f.write(b'"X",7,0,15,0,7\r\n')  # one value short
         app = self.start(workdir)
-        app.wait_for("THE ERROR NUMBER IS -  62", row=13)
-        self.assertTrue(app.row(12).startswith("THE PROGRAM ID IS   - PLANKA01"))
-        self.assertTrue(app.alive())  # the screen stays until the user has read it
-        app.press("Space")
-        self.assertNotEqual(app.wait_exit(), 0)
+        app.wait_for(TITLE, row=3)
+        self.assertEqual(app.cells(1)[53].fg, 15)  # HIGHLIGHTED of the shipped scheme
+        self.assertEqual(app.row(25).strip(), "")  # no message to answer
+        app.press("F3")
+        app.wait_for("SETUP FILE MODIFICATION", row=1)
+        app.press("F1")
+        app.wait_for(TITLE, row=3)
+        with open(os.path.join(workdir, "SETUP.INT"), "rb") as f:
+            self.assertEqual(f.read(), b'"MONOCHROME DISPLAY",7,0,15,0,7,0\r\n')
+        app.press("End")
+        self.assertEqual(app.wait_exit(), 0)
 
     def test_sizing_program_missing_then_put_in_place(self):
         programs = self.program_directory()

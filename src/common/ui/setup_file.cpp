@@ -1,9 +1,13 @@
 #include "common/ui/setup_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
+#include "common/platform/failure.h"
 #include "common/platform/files.h"
 #include "common/platform/items_reader.h"
 
@@ -18,6 +22,24 @@ float colourValue(double value) {
   return static_cast<float>(std::clamp(value, -1.0e6, 1.0e6));
 }
 
+// A colour item is a decimal number and nothing else, blanks around it aside: "7", " 15 ", "-3",
+// "6.6", "1e30". Empty items, words and numbers followed by other text are not.
+std::optional<double> colourNumber(std::string_view item) {
+  const std::size_t first = item.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  item = item.substr(first, item.find_last_not_of(" \t") + 1 - first);
+  if (item.front() == '+') item.remove_prefix(1);
+  const std::size_t digits = item.front() == '-' ? 1 : 0;
+  if (item.size() <= digits ||
+      (!std::isdigit(static_cast<unsigned char>(item[digits])) && item[digits] != '.')) {
+    return std::nullopt;  // also keeps out "inf" and "nan"
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
+  if (error != std::errc() || end != item.data() + item.size()) return std::nullopt;
+  return value;
+}
+
 std::string plainDecimal(float value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -26,16 +48,34 @@ std::string plainDecimal(float value) {
 
 }  // namespace
 
-ColourScheme parseSetupFile(std::string content) {
+std::optional<ColourScheme> parseSetupFile(std::string content) {
   ItemsReader items(std::move(content));
   ColourScheme scheme;
-  scheme.textItem = items.readItem();
-  scheme.normalForeground = colourValue(items.readNumber());
-  scheme.reversedForeground = colourValue(items.readNumber());
-  scheme.highlightedForeground = colourValue(items.readNumber());
-  scheme.normalBackground = colourValue(items.readNumber());
-  scheme.reversedBackground = colourValue(items.readNumber());
-  scheme.highlightedBackground = colourValue(items.readNumber());
+  float* const values[] = {&scheme.normalForeground,      &scheme.reversedForeground,
+                           &scheme.highlightedForeground, &scheme.normalBackground,
+                           &scheme.reversedBackground,    &scheme.highlightedBackground};
+  try {
+    scheme.textItem = items.readItem();
+    for (float* value : values) {
+      const std::optional<double> number = colourNumber(items.readItem());
+      if (!number) return std::nullopt;
+      *value = colourValue(*number);
+    }
+  } catch (const Failure&) {
+    return std::nullopt;  // fewer than seven items
+  }
+  return scheme;
+}
+
+ColourScheme shippedColourScheme() {
+  ColourScheme scheme;
+  scheme.textItem = "MONOCHROME DISPLAY";
+  scheme.normalForeground = 7;
+  scheme.reversedForeground = 0;
+  scheme.highlightedForeground = 15;
+  scheme.normalBackground = 0;
+  scheme.reversedBackground = 7;
+  scheme.highlightedBackground = 0;
   return scheme;
 }
 
@@ -47,9 +87,9 @@ std::string setupFileText(const ColourScheme& scheme) {
     if (c != '"' && c != '\r' && c != '\n') text.push_back(c);
   }
   std::string line = "\"" + text + "\"";
-  for (float value : {scheme.normalForeground, scheme.reversedForeground,
-                      scheme.highlightedForeground, scheme.normalBackground,
-                      scheme.reversedBackground, scheme.highlightedBackground}) {
+  for (float value :
+       {scheme.normalForeground, scheme.reversedForeground, scheme.highlightedForeground,
+        scheme.normalBackground, scheme.reversedBackground, scheme.highlightedBackground}) {
     line += "," + plainDecimal(value);
   }
   return line + "\r\n";
@@ -58,7 +98,21 @@ std::string setupFileText(const ColourScheme& scheme) {
 void readSetupFile(ErrorHandler& errors, ColourScheme& colours, int location,
                    const std::string& path) {
   errors.record(location);
-  errors.attempt(location, [&] { colours = parseSetupFile(readWholeFile(path)); });
+  std::optional<std::string> content;
+  errors.attempt(location, [&] {
+    try {
+      content = readWholeFile(path);
+    } catch (const Failure& failure) {
+      // Only a missing file is asked for. A file that is there but cannot be read (not a
+      // regular file, too large, no permission) counts as a damaged one: asking again would
+      // hold the user at start-up, where [F3] cannot be reached to write a good file.
+      if (failure.code == code::FileNotFound) throw;
+      content.reset();
+    }
+  });
+  std::optional<ColourScheme> scheme;
+  if (content) scheme = parseSetupFile(std::move(*content));
+  colours = scheme ? std::move(*scheme) : shippedColourScheme();
 }
 
 void writeSetupFile(ErrorHandler& errors, const ColourScheme& colours, int location,

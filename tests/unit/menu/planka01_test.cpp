@@ -56,16 +56,21 @@ TEST_F(Planka01Test, MissingSetupFileIsAskedForAndReadOnceItIsThere) {
   EXPECT_EQ(coloursAt(console.screen(), 1, 54), (CellColours{14, 0}));
 }
 
-TEST_F(Planka01Test, ShortSetupFileEndsOnTheFatalScreenAfterAKey) {
-  writeFile("SETUP.INT", "\"x\",7,0,15\r\n");
-  std::string lineAtKey;
-  console.onKey([&](std::size_t) { lineAtKey = row(13); });
-  console.pressCharacter(' ');
-  EXPECT_NE(run(), 0);
-  EXPECT_EQ(lineAtKey, fullRow("THE ERROR NUMBER IS -  62 "));
-  EXPECT_EQ(row(12), fullRow("THE PROGRAM ID IS   - PLANKA01"));
-  EXPECT_EQ(row(14), fullRow("THE ERROR LINE IS   -  6 "));
-  EXPECT_EQ(console.keysLeft(), 0u);
+// A damaged setup file does not lock the user out: the title screen comes up in the shipped
+// colours, and [F3] writes a good file with the shipped text item.
+TEST_F(Planka01Test, ShortSetupFileGivesTheShippedColoursAndF3WritesAGoodOne) {
+  writeFile("SETUP.INT", "\"X\",7,0,15,0,7\r\n");
+  console.pressExtended(scan::F3).pressExtended(scan::F3).pressExtended(scan::F2);
+  console.pressExtended(scan::End);
+  CellColours titleBeforeF3{};
+  console.onKey([&](std::size_t index) {
+    if (index == 0) titleBeforeF3 = coloursAt(console.screen(), 1, 54);
+  });
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(titleBeforeF3, (CellColours{15, 0}));  // HIGHLIGHTED of the shipped scheme
+  EXPECT_EQ(testing::readFile("SETUP.INT"), "\"MONOCHROME DISPLAY\",4,0,14,0,4,0\r\n");
+  EXPECT_EQ(coloursAt(console.screen(), 1, 54), (CellColours{14, 0}));
+  EXPECT_EQ(console.beeps(), 0);
 }
 
 TEST_F(Planka01Test, OddSetupFileIsReadAndItsColoursHeldInThePalette) {
