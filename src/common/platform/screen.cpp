@@ -21,9 +21,19 @@ Cell Screen::blankCell() const {
 
 void Screen::clear() {
   const Cell blank = blankCell();
-  for (auto& row : cells_) row.fill(blank);
-  row_ = 1;
-  column_ = 1;
+  for (std::size_t r = 0; r < cells_.size(); ++r) {
+    auto& row = cells_[r];
+    if (std::all_of(row.begin(), row.end(), [&](const Cell& c) { return c == blank; })) continue;
+    row.fill(blank);
+    rowChanged(r);
+  }
+  cursorTo(1, 1);
+}
+
+void Screen::cursorTo(int row, int column) {
+  if (row == row_ && column == column_) return;
+  row_ = row;
+  column_ = column;
   ++revision_;
 }
 
@@ -33,37 +43,40 @@ void Screen::setColours(int foreground, int background) {
 }
 
 void Screen::locate(int row, int column) {
-  row_ = std::clamp(row, 1, kScreenRows);
-  column_ = std::clamp(column, 1, kScreenColumns);
-  ++revision_;
+  cursorTo(std::clamp(row, 1, kScreenRows), std::clamp(column, 1, kScreenColumns));
 }
 
 void Screen::locate(int row, int column, bool cursorVisible) {
   locate(row, column);
-  cursorVisible_ = cursorVisible;
+  setCursorVisible(cursorVisible);
 }
 
 void Screen::scrollUp() {
   std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
   cells_.back().fill(blankCell());
+  for (std::size_t r = 0; r < cells_.size(); ++r) rowChanged(r);
 }
 
 void Screen::newLine() {
-  column_ = 1;
   if (row_ == kScreenRows) {
     scrollUp();
+    cursorTo(row_, 1);
   } else {
-    ++row_;
+    cursorTo(row_ + 1, 1);
   }
-  ++revision_;
 }
 
 void Screen::put(std::uint8_t ch) {
   if (column_ > kScreenColumns) newLine();
-  Cell& c = cells_[row_ - 1][column_ - 1];
-  c = blankCell();
-  c.ch = ch;
-  ++column_;
+  const std::size_t r = static_cast<std::size_t>(row_ - 1);
+  Cell& c = cells_[r][static_cast<std::size_t>(column_ - 1)];
+  Cell written = blankCell();
+  written.ch = ch;
+  if (c != written) {
+    c = written;
+    rowChanged(r);
+  }
+  cursorTo(row_, column_ + 1);
   // After the last cell of a row the cursor stands at column 81 until the next character, so that
   // a full row of 80 characters on row 25 scrolls only when more text follows.
 }
@@ -80,7 +93,6 @@ void Screen::write(std::string_view text) {
       put(ch);
     }
   }
-  ++revision_;
 }
 
 std::uint8_t Screen::charAt(int row, int column) const { return cell(row, column).ch; }

@@ -2,6 +2,9 @@
 // The 25 x 80 character screen in memory. This grid is the screen: consoles display it, and the
 // field entry routine reads typed characters back from it. Rows and columns are 1-based;
 // positions outside the grid are clipped.
+//
+// The screen keeps count of its changes, by row, so that a console pushes only the rows that
+// changed since it last looked, and nothing at all when neither a cell nor the cursor changed.
 
 #include <array>
 #include <cstdint>
@@ -32,8 +35,9 @@ class Screen {
   void locate(int row, int column);
   void locate(int row, int column, bool cursorVisible);
   void setCursorVisible(bool visible) {
-    if (visible != cursorVisible_) ++revision_;
+    if (visible == cursorVisible_) return;
     cursorVisible_ = visible;
+    ++revision_;
   }
   // Code page 437 bytes into consecutive cells from the cursor. A line end ('\n', or "\r\n")
   // moves to column 1 of the next row; on row 25 it scrolls the grid up one row. A character
@@ -52,12 +56,22 @@ class Screen {
 
   // The characters of a row as bytes (80 of them), for tests and diagnostics.
   std::string rowText(int row) const;
-  // Counts every change to the grid or the cursor, so a console can skip redrawing.
+  // Counts every change to the grid or the cursor, so a console can skip redrawing. Writing what
+  // a cell already holds, or placing the cursor where it stands, is no change.
   std::uint64_t revision() const { return revision_; }
+  // The revision at which a cell of the row (1 to 25) last changed.
+  std::uint64_t rowRevision(int row) const { return rowRevision_[rowIndex(row)]; }
+  // The 80 cells of a row (1 to 25; outside that, the nearest row), for a console to compare.
+  const std::array<Cell, kScreenColumns>& rowCells(int row) const { return cells_[rowIndex(row)]; }
 
  private:
+  static std::size_t rowIndex(int row) {
+    return static_cast<std::size_t>(row < 1 ? 0 : (row > kScreenRows ? kScreenRows - 1 : row - 1));
+  }
   void put(std::uint8_t ch);
   void scrollUp();
+  void rowChanged(std::size_t index) { rowRevision_[index] = ++revision_; }
+  void cursorTo(int row, int column);
   Cell blankCell() const;
 
   std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells_{};
@@ -67,6 +81,7 @@ class Screen {
   int foreground_ = 7;
   int background_ = 0;
   std::uint64_t revision_ = 0;
+  std::array<std::uint64_t, kScreenRows> rowRevision_{};
 };
 
 }  // namespace planka

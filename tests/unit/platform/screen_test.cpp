@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "common/platform/line_input.h"
 #include "common/platform/scripted_console.h"
 
@@ -76,7 +79,8 @@ TEST(Screen, EveryCharacterReadsBackFromItsCell) {
   s.write(written);
   std::string readBack;
   for (std::size_t i = 0; i < written.size(); ++i) {
-    readBack.push_back(static_cast<char>(s.charAt(2 + static_cast<int>(i) / 80, 1 + static_cast<int>(i) % 80)));
+    readBack.push_back(
+        static_cast<char>(s.charAt(2 + static_cast<int>(i) / 80, 1 + static_cast<int>(i) % 80)));
   }
   EXPECT_EQ(readBack, written);
 }
@@ -92,6 +96,76 @@ TEST(Screen, ShowingOrHidingTheCursorIsAChangeToShow) {
   EXPECT_EQ(s.revision(), hidden);
   s.setCursorVisible(true);
   EXPECT_NE(s.revision(), hidden);
+}
+
+// A console pushes only the rows whose revision moved, and nothing when the screen's revision
+// stands: each case says which rows a step marks changed, and whether the screen changed at all.
+TEST(Screen, OnlyRealChangesMarkTheScreenAndTheirRows) {
+  struct Case {
+    const char* what;
+    void (*step)(Screen&);
+    std::vector<int> changedRows;
+    bool screenChanged;
+  };
+  const Case cases[] = {
+      {"the cursor placed where it stands", [](Screen& s) { s.locate(3, 5); }, {}, false},
+      {"the cursor placed and hidden as it is", [](Screen& s) { s.locate(3, 5, true); }, {}, false},
+      {"the cursor moved", [](Screen& s) { s.locate(4, 5); }, {}, true},
+      {"nothing written", [](Screen& s) { s.write(""); }, {}, false},
+      {"a cell written as it stands", [](Screen& s) { s.write("X"); }, {}, true},
+      {"a cell written anew, cursor back",
+       [](Screen& s) {
+         s.write("Y");
+         s.locate(3, 5);
+       },
+       {3},
+       true},
+      {"a cell in new colours",
+       [](Screen& s) {
+         s.setColours(0, 7);
+         s.write("X");
+       },
+       {3},
+       true},
+      {"text over a row end",
+       [](Screen& s) {
+         s.locate(3, 79);
+         s.write("ABC");
+       },
+       {3, 4},
+       true},
+      {"a clear, then a clear of the clear screen",
+       [](Screen& s) {
+         s.clear();
+         s.clear();
+       },
+       {3},
+       true},
+      {"a line end on row 25 scrolls every row",
+       [](Screen& s) {
+         s.locate(25, 1);
+         s.newLine();
+       },
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Screen s;
+    s.locate(3, 5);
+    s.write("X");
+    s.locate(3, 5);
+    std::array<std::uint64_t, kScreenRows + 1> rowsBefore{};
+    for (int row = 1; row <= kScreenRows; ++row) rowsBefore[row] = s.rowRevision(row);
+    const auto before = s.revision();
+    c.step(s);
+    std::vector<int> changed;
+    for (int row = 1; row <= kScreenRows; ++row) {
+      if (s.rowRevision(row) != rowsBefore[row]) changed.push_back(row);
+    }
+    EXPECT_EQ(changed, c.changedRows);
+    EXPECT_EQ(s.revision() != before, c.screenChanged);
+  }
 }
 
 TEST(Screen, PositionsOutsideTheGridAreClipped) {

@@ -21,10 +21,10 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
-#include "common/text/cp437.h"
 #include "common/platform/terminal/key_decoder.h"
 #include "common/platform/terminal/terminal_palette.h"
 #include "common/platform/terminal/terminal_signals.h"
+#include "common/text/cp437.h"
 
 namespace planka {
 namespace {
@@ -70,9 +70,13 @@ struct TerminalConsole::Terminal {
   bool tooSmall = false;
   bool fullRepaint = true;
   std::array<std::array<Cell, kScreenColumns>, kScreenRows> shown{};
+  std::array<std::uint64_t, kScreenRows> shownRowRevision{};
   std::uint64_t shownRevision = 0;
+  int shownCursorRow = 0;
+  int shownCursorColumn = 0;
   int cursorState = -1;  // the curs_set value last sent
   std::array<short, 16 * 8> pairOf{};
+  bool pairZeroIsWhiteOnBlack = true;
   short nextPair = 1;
   std::deque<Key> queue;
   int emptyWakes = 0;
@@ -131,6 +135,10 @@ struct TerminalConsole::Terminal {
     if (has_colors() && start_color() == OK && COLOR_PAIRS >= 2) {
       depth = COLORS >= 16 ? ColourDepth::Sixteen
                            : (COLORS >= 8 ? ColourDepth::Eight : ColourDepth::Monochrome);
+      // Curses ends every update on pair 0. As the terminal's own colours, that costs one plain
+      // attribute reset; as white on black (the pair's colours otherwise) it costs a reset and
+      // both colours again, after every key. White on black then takes a pair of its own.
+      pairZeroIsWhiteOnBlack = use_default_colors() != OK;
     }
     pairOf.fill(-1);
     const char* codeset = nl_langinfo(CODESET);
@@ -206,7 +214,7 @@ struct TerminalConsole::Terminal {
     if (depth == ColourDepth::Monochrome) return 0;
     short& pair = pairOf[static_cast<std::size_t>(foreground * 8 + background)];
     if (pair >= 0) return pair;
-    if (foreground == COLOR_WHITE && background == COLOR_BLACK) {
+    if (foreground == COLOR_WHITE && background == COLOR_BLACK && pairZeroIsWhiteOnBlack) {
       pair = 0;  // the pair curses starts with
     } else if (nextPair < COLOR_PAIRS && nextPair < 256 &&
                init_pair(nextPair, static_cast<short>(foreground),
@@ -238,39 +246,51 @@ struct TerminalConsole::Terminal {
     }
   }
 
-  // Pushes the grid cells that changed since the last push, places the cursor, and refreshes.
+  // Pushes the cells of the rows that changed since the last push, places the cursor, and
+  // refreshes. A screen with neither a changed cell nor a moved cursor costs nothing and sends
+  // nothing.
   void present(const Screen& grid) {
     take();
     if (tooSmall) return;
-    const bool cursorWanted = grid.cursorVisible();
     if (!fullRepaint && grid.revision() == shownRevision) return;
     if (fullRepaint) {
       werase(stdscr);
       clearok(curscr, TRUE);
     }
+    bool drawn = fullRepaint;
     for (int row = 1; row <= kScreenRows; ++row) {
-      for (int column = 1; column <= kScreenColumns; ++column) {
-        const Cell& cell = grid.cell(row, column);
-        Cell& before =
-            shown[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
-        if (fullRepaint || cell != before) {
-          drawCell(row - 1, column - 1, cell);
-          before = cell;
-        }
+      const std::size_t r = static_cast<std::size_t>(row - 1);
+      const std::uint64_t revision = grid.rowRevision(row);
+      if (!fullRepaint && revision == shownRowRevision[r]) continue;
+      shownRowRevision[r] = revision;
+      const auto& cells = grid.rowCells(row);
+      auto& before = shown[r];
+      for (std::size_t column = 0; column < cells.size(); ++column) {
+        if (!fullRepaint && cells[column] == before[column]) continue;
+        drawCell(row - 1, static_cast<int>(column), cells[column]);
+        before[column] = cells[column];
+        drawn = true;
       }
     }
+    shownRevision = grid.revision();
+    fullRepaint = false;
+
     const int cursorRow = std::clamp(grid.cursorRow(), 1, kScreenRows);
     const int cursorColumn = std::clamp(grid.cursorColumn(), 1, kScreenColumns);
+    const int state = grid.cursorVisible() ? 1 : 0;
+    if (!drawn && cursorRow == shownCursorRow && cursorColumn == shownCursorColumn &&
+        state == cursorState) {
+      return;
+    }
     wmove(stdscr, cursorRow - 1, cursorColumn - 1);
-    const int state = cursorWanted ? 1 : 0;
+    shownCursorRow = cursorRow;
+    shownCursorColumn = cursorColumn;
     if (state != cursorState) {
       curs_set(state);
       cursorState = state;
     }
     wnoutrefresh(stdscr);
     doupdate();
-    fullRepaint = false;
-    shownRevision = grid.revision();
   }
 
   // Reads every code waiting now, without blocking; the caller decides what they mean.
