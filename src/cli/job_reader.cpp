@@ -7,7 +7,6 @@
 
 #include "cli/command_error.h"
 #include "common/platform/failure.h"
-#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 
 namespace planka::cli {
@@ -19,7 +18,7 @@ sizing::SavedJob readJob(const std::string& path) {
   if (!S_ISREG(status.st_mode)) throw fileError(path, "not a regular file");
   std::string content;
   try {
-    content = readWholeFile(path, file_limits::kConfigurationFile);
+    content = readWholeFile(path);
   } catch (const Failure& failure) {
     throw fileError(path, failureReason(failure));
   }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/platform/failure.h"
-#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
+#include "common/text/control_bytes.h"
 
 namespace planka {
 namespace {
@@ -51,21 +51,27 @@ void applySettingsFile(const std::string& content, InstallationSettings& setting
   }
 }
 
+void fitToItsUse(std::string& shown, std::size_t width) {
+  if (shown.size() > width) shown.resize(width);
+  shown = blankControlBytes(std::move(shown));
+}
+
 }  // namespace
 
 InstallationSettings loadInstallationSettings(const std::string& directory) {
   InstallationSettings settings;
   const std::string path = (directory.empty() ? std::string(".") : directory) + "/planka.ini";
   try {
-    if (fileExists(path))
-      applySettingsFile(readWholeFile(path, file_limits::kSettingsFile), settings);
+    if (fileExists(path)) applySettingsFile(readWholeFile(path), settings);
   } catch (const Failure&) {
-    // An unreadable settings file (or a pipe, a device, a huge file in its place) leaves the
-    // defaults: the programs work without it.
+    // An unreadable settings file leaves the defaults: the programs work without it.
   }
   for (const char* name : SettingNames) {
     if (const char* value = std::getenv(name)) *settingNamed(settings, name) = value;
   }
+  fitToItsUse(settings.supportPhone, kSupportPhoneWidth);
+  fitToItsUse(settings.supportExtension, kSupportExtensionWidth);
+  fitToItsUse(settings.applicationsPhone, kApplicationsPhoneWidth);
   return settings;
 }
 

@@ -3,9 +3,17 @@
 // goes. Read from "planka.ini" beside the programs (KEY=value lines); every setting has a working
 // default, and an environment variable of the same name overrides the file.
 
+#include <cstddef>
 #include <string>
 
 namespace planka {
+
+// The widths the telephone settings are shown in; a longer value is cut to its width. The fatal
+// screen has 36 columns of its rows 9 and 10 for the support number, a blank and the extension;
+// the option report ends an 80-column line with the applications number and a full stop.
+inline constexpr std::size_t kSupportPhoneWidth = 24;
+inline constexpr std::size_t kSupportExtensionWidth = 12;
+inline constexpr std::size_t kApplicationsPhoneWidth = 47;
 
 struct InstallationSettings {
   std::string supportPhone = "(800) 555-0142";       // PLANKA_SUPPORT_PHONE
@@ -17,7 +25,9 @@ struct InstallationSettings {
 // Reads the settings file in the given directory (normally the programs' own directory): lines of
 // KEY=value, blanks around both ignored, a value may be put in double quotes; lines starting
 // with "#" and unknown keys are ignored. A missing or unreadable file leaves the defaults. Then
-// each environment variable of a key's name that is set (even to an empty text) overrides.
+// each environment variable of a key's name that is set (even to an empty text) overrides. The
+// telephone settings are texts of the screens and documents: control bytes in them become
+// blanks, and each is cut to its width.
 InstallationSettings loadInstallationSettings(const std::string& directory);
 
 // The directory of the running executable, with no trailing slash ("/" for the root). Where the

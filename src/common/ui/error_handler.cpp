@@ -69,14 +69,25 @@ const MessageRow* messageFor(int errorCode) {
   return nullptr;
 }
 
-// The telephone number split over rows 9 and 10: as much of its beginning as fits on row 9,
-// broken after a blank where there is one.
-std::pair<std::string, std::string> splitPhone(const std::string& phone) {
-  const std::size_t room = kRow9Width - kFatalLine9.size();
-  if (phone.size() <= room) return {phone, ""};
-  std::size_t cut = phone.rfind(' ', room - 1);
-  cut = (cut == std::string::npos) ? room : cut + 1;
-  return {phone.substr(0, cut), phone.substr(cut)};
+// The telephone number and its extension over rows 9 and 10: as much of the number's beginning
+// as fits on row 9, broken after a blank where there is one (unless only a break at the end of
+// row 9 lets the rest fit on row 10); row 10 is cut where its text would reach column 80, so
+// that no value from the installation settings can push the rows below it down.
+std::pair<std::string, std::string> supportNumberRows(const std::string& phone,
+                                                      const std::string& extension) {
+  const std::size_t room9 = kRow9Width - kFatalLine9.size();
+  const std::size_t room10 = kRow9Width - kFatalLine10.size();
+  const auto row10Of = [&](std::string rest) {
+    if (!extension.empty()) rest += (rest.empty() ? "" : " ") + extension;
+    return rest;
+  };
+  if (phone.size() <= room9) return {phone, row10Of("").substr(0, room10)};
+  std::size_t cut = phone.rfind(' ', room9 - 1);
+  cut = (cut == std::string::npos) ? room9 : cut + 1;
+  const bool fitsOnlyWhenCutAtTheEdge =
+      row10Of(phone.substr(cut)).size() > room10 && row10Of(phone.substr(room9)).size() <= room10;
+  if (fitsOnlyWhenCutAtTheEdge) cut = room9;
+  return {phone.substr(0, cut), row10Of(phone.substr(cut)).substr(0, room10)};
 }
 
 }  // namespace
@@ -214,9 +225,7 @@ void ErrorHandler::fatal(int errorCode, int stepNumber) {
   selectMessageColours();
   screen.clear();
   screen.locate(8, 1);
-  const auto [phoneStart, phoneRest] = splitPhone(supportPhone_);
-  std::string row10 = phoneRest;
-  if (!supportExtension_.empty()) row10 += (row10.empty() ? "" : " ") + supportExtension_;
+  const auto [phoneStart, row10] = supportNumberRows(supportPhone_, supportExtension_);
   screen.write(std::string(kFatalLine8) + "\n");
   screen.write(std::string(kFatalLine9) + phoneStart + "\n");
   screen.write(row10 + std::string(kFatalLine10) + "\n");

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "common/platform/failure.h"
-#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 #include "common/platform/items_reader.h"
+#include "common/text/control_bytes.h"
 
 namespace planka {
 
@@ -56,7 +56,7 @@ std::optional<ColourScheme> parseSetupFile(std::string content) {
                            &scheme.highlightedForeground, &scheme.normalBackground,
                            &scheme.reversedBackground,    &scheme.highlightedBackground};
   try {
-    scheme.textItem = items.readItem();
+    scheme.textItem = blankControlBytes(items.readItem());
     for (float* value : values) {
       const std::optional<double> number = colourNumber(items.readItem());
       if (!number) return std::nullopt;
@@ -102,7 +102,7 @@ void readSetupFile(ErrorHandler& errors, ColourScheme& colours, int location,
   std::optional<std::string> content;
   errors.attempt(location, [&] {
     try {
-      content = readWholeFile(path, file_limits::kSetupFile);
+      content = readWholeFile(path);
     } catch (const Failure& failure) {
       // Only a missing file is asked for. A file that is there but cannot be read (not a
       // regular file, too large, no permission) counts as a damaged one: asking again would

@@ -1,7 +1,11 @@
 #include "common/ui/shared_block.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
+
+#include "common/text/control_bytes.h"
+#include "common/ui/entry_ranges.h"
 
 namespace planka {
 
@@ -146,8 +150,64 @@ struct Decoder {
   Reader& in;
   void single(float& v) { v = in.single(); }
   void integer(std::int16_t& v) { v = in.integer(); }
-  void text(std::string& v) { v = in.text(); }
+  // A text enters the job here, so its control bytes become blanks.
+  void text(std::string& v) { v = blankControlBytes(in.text()); }
 };
+
+// What the programs can put into each field. A block holding anything else did not come from
+// them, however good its checksum, and is refused like a damaged one: a value no screen accepts
+// would otherwise reach the sizing and the documents ("NaN kva").
+bool isWhole(float v) { return v == std::floor(v); }
+bool isChoice(std::int16_t v, EntryRange choices) {
+  return v == 0 || (v >= choices.minimum && v <= choices.maximum);
+}
+bool isChoice(float v, EntryRange choices) { return isWhole(v) && (v == 0 || choices.holds(v)); }
+bool isEntry(float v, EntryRange range) { return range.holds(v); }
+bool isEntryOrNone(float v, EntryRange range) { return v == 0 || range.holds(v); }
+// A figure computed from the entries and the model data: a number, never below 0.
+bool isFigure(float v) { return std::isfinite(v) && v >= 0; }
+bool isIndex(float v, int highest) { return isWhole(v) && v >= 0 && v <= highest; }
+
+bool holdsOptionFigures(const std::array<float, SharedOptionFields>& o) {
+  const float modelRow = o[0], ratedKw = o[1], powerFactor = o[2], deratedKw = o[3],
+              percentUsed = o[4], ratedKva = o[5], maxStartingKva = o[6], startMode = o[7],
+              actualDipPercent = o[8], over85 = o[9];
+  return isIndex(modelRow, SharedModelCount) && isFigure(ratedKw) && isEntry(powerFactor, {0, 1}) &&
+         isFigure(deratedKw) && isFigure(percentUsed) && isFigure(ratedKva) &&
+         isFigure(maxStartingKva) && isIndex(startMode, 2) && isFigure(actualDipPercent) &&
+         isIndex(over85, 1);
+}
+
+bool holdsLoadFigures(const std::array<float, SharedLoadNumbers>& line) {
+  const float step = line[0], quantity = line[1], horsepower = line[2], runningKw = line[3],
+              startingKva = line[4];
+  return isEntryOrNone(step, kStepRange) && isEntryOrNone(quantity, kQuantityRange) &&
+         isEntryOrNone(horsepower, kHorsepowerRange) && isFigure(runningKw) &&
+         isFigure(startingKva);
+}
+
+bool holdsOnlyWhatTheProgramsProduce(const SharedBlock& b) {
+  for (const auto& option : b.sizingOptions) {
+    if (!holdsOptionFigures(option)) return false;
+  }
+  for (const auto& line : b.motorLoadNumbers) {
+    if (!holdsLoadFigures(line)) return false;
+  }
+  const ColourScheme& c = b.colours;
+  // The screen brings any colour value into its palette; only a non-number has no colour.
+  for (float colour : {c.normalForeground, c.highlightedForeground, c.reversedForeground,
+                       c.normalBackground, c.highlightedBackground, c.reversedBackground}) {
+    if (!std::isfinite(colour)) return false;
+  }
+  return isEntry(b.specPowerFactor, {0, 1}) && isFigure(b.specAmperes) && isFigure(b.specKva) &&
+         isChoice(b.fuel, kFuelRange) && isChoice(b.voltageDip, kVoltageDipRange) &&
+         isChoice(b.voltsPhase, kVoltsPhaseRange) && isEntry(b.altitudeFt, kAltitudeRange) &&
+         isEntry(b.temperatureF, kTemperatureRange) && isEntry(b.lightingKw, kLightingRange) &&
+         isEntryOrNone(b.dayTankChoice, kDayTankChoiceRange) &&
+         isChoice(b.governorChoice, kGovernorChoiceRange) &&
+         isChoice(b.coolingChoice, kCoolingChoiceRange) && b.loadCount >= 0 &&
+         b.loadCount <= SharedLoadLines;
+}
 
 }  // namespace
 
@@ -174,15 +234,7 @@ std::optional<SharedBlock> decodeSharedBlock(std::string_view bytes) {
   Decoder decoder{reader};
   visitFields(decoder, block);
   if (!reader.ok() || !reader.atEnd()) return std::nullopt;
-  // The programs index their tables by these; no program ever holds other values.
-  const auto within = [](std::int16_t value, int highest) {
-    return value >= 0 && value <= highest;
-  };
-  if (!within(block.loadCount, SharedLoadLines) || !within(block.fuel, SharedFuelChoices) ||
-      !within(block.voltageDip, SharedVoltageDipChoices) ||
-      !within(block.voltsPhase, SharedVoltsPhaseChoices)) {
-    return std::nullopt;
-  }
+  if (!holdsOnlyWhatTheProgramsProduce(block)) return std::nullopt;
   return block;
 }
 

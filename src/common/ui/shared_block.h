@@ -17,6 +17,7 @@
 
 namespace planka {
 
+inline constexpr int SharedModelCount = 167;  // rows of the model table an option names
 inline constexpr int SharedOptionCount = 20;
 inline constexpr int SharedOptionFields = 10;  // modelRow .. over85
 inline constexpr int SharedLoadLines = 18;
@@ -60,8 +61,10 @@ struct SharedBlock {
 std::string encodeSharedBlock(const SharedBlock& block);
 
 // The block written by encodeSharedBlock; nothing for a short, long, damaged or foreign form,
-// or one whose load count or fuel, voltage dip or volts/phase choice is not one the programs
-// can hold (0 to 18, 0 to 4, 0 to 6, 0 to 6).
+// or one holding a value the programs never put there: a number that is not finite, an entry
+// outside the range its screen accepts (common/ui/entry_ranges.h), a choice, load count, model
+// row or start mode out of its table, a negative figure. Control bytes in its texts come back
+// as blanks.
 std::optional<SharedBlock> decodeSharedBlock(std::string_view bytes);
 
 }  // namespace planka

@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
-#include "common/platform/failure.h"
-#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 #include "common/platform/items_reader.h"
+#include "common/text/control_bytes.h"
 #include "sizing/engine/memory_image.h"
 
 namespace planka::sizing {
@@ -27,18 +26,6 @@ void appendQuoted(std::string& out, const std::string& field) {
   out += '"';
 }
 
-// A model data file that is not a regular file, or is far larger than any of them, holds no model
-// data the program can use: it is reported as a missing one, so that the user can put the right
-// file in its place and try again.
-std::string readModelDataFile(const std::string& path) {
-  try {
-    return readWholeFile(path, file_limits::kModelDataFile);
-  } catch (const Failure& failure) {
-    if (failure.code != code::UnusableFile) throw;
-    throw Failure(code::FileNotFound, failure.what());
-  }
-}
-
 }  // namespace
 
 ModelText readModelText(std::string content) {
@@ -46,9 +33,10 @@ ModelText readModelText(std::string content) {
   ModelText text;
   for (int r = 1; r <= ModelCount; ++r) {
     ModelTextRow& row = text.mutableRow(r);
-    row.frame = reader.readItem();
-    row.setModel = reader.readItem();
-    row.voltage = reader.readItem();
+    // Texts of the documents: a control byte in the data is taken as a blank.
+    row.frame = blankControlBytes(reader.readItem());
+    row.setModel = blankControlBytes(reader.readItem());
+    row.voltage = blankControlBytes(reader.readItem());
   }
   return text;
 }
@@ -86,15 +74,15 @@ std::string encodeRunningKwTable(const RunningKwTable& table) {
 }
 
 ModelText loadModelText(const std::string& directory) {
-  return readModelText(readModelDataFile(pathIn(directory, ModelTextFileName)));
+  return readModelText(readWholeFile(pathIn(directory, ModelTextFileName)));
 }
 
 ModelTable loadModelTable(const std::string& directory) {
-  return readModelTable(readModelDataFile(pathIn(directory, ModelTableFileName)));
+  return readModelTable(readWholeFile(pathIn(directory, ModelTableFileName)));
 }
 
 RunningKwTable loadRunningKwTable(const std::string& directory) {
-  return readRunningKwTable(readModelDataFile(pathIn(directory, RunningKwFileName)));
+  return readRunningKwTable(readWholeFile(pathIn(directory, RunningKwFileName)));
 }
 
 ModelData loadModelData(const std::string& directory) {

@@ -10,7 +10,7 @@
 #include "common/platform/failure.h"
 #include "common/platform/items_reader.h"
 #include "common/text/control_bytes.h"
-#include "sizing/program/entry_ranges.h"
+#include "common/ui/entry_ranges.h"
 #include "sizing/program/motor_loads_editing.h"
 
 namespace planka::sizing {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/ui/entry_ranges.h"
 #include "sizing/program/configuration_screen.h"
-#include "sizing/program/entry_ranges.h"
 #include "sizing/program/file_utility.h"
 #include "sizing/program/motor_loads_screen.h"
 #include "sizing/program/sizing_run.h"
@@ -19,17 +19,10 @@ struct NumericField {
   ConfigurationItem item;
   int row;
   int column;
-  sizing::EntryRange range;
+  EntryRange range;
   int width;
   const char* mask;
 };
-
-using sizing::kAltitudeRange;
-using sizing::kFuelRange;
-using sizing::kLightingRange;
-using sizing::kTemperatureRange;
-using sizing::kVoltageDipRange;
-using sizing::kVoltsPhaseRange;
 
 constexpr NumericField kVoltsPhaseField{
     LabelBlock::VoltsPhase, ConfigurationItem::VoltsPhase, 15, 30, kVoltsPhaseRange, 1, "##"};

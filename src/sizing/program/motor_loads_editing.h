@@ -5,12 +5,14 @@
 
 #include <string_view>
 
+#include "common/ui/entry_ranges.h"
 #include "sizing/engine/motor_load.h"
 
 namespace planka::sizing {
 
 // The largest starting step the STEP field ever accepts: the load list has 18 steps.
-inline constexpr int HighestStep = MaxLoadLines;
+inline constexpr int HighestStep = static_cast<int>(kStepRange.maximum);
+static_assert(HighestStep == MaxLoadLines);
 
 // True when the code is the upper- or lower-case letter of a row of the code letter table
 // (exactly, so "a" and "A" both pass and "I", "O", "Q", a blank or nothing at all do not).

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/format/number_format.h"
+#include "common/ui/entry_ranges.h"
 #include "sizing/program/configuration_screen.h"
-#include "sizing/program/entry_ranges.h"
 #include "sizing/program/motor_loads_editing.h"
 
 namespace planka {
@@ -145,8 +145,8 @@ class MotorLoadsScreen {
     FieldEntry& entry = context_.field;
     switch (field) {
       case Step:
-        entry.setNumeric(row, 3, 1, sizing::kStepRange.minimum, static_cast<float>(highestStep_),
-                         true, "###");
+        entry.setNumeric(row, 3, 1, kStepRange.minimum, static_cast<float>(highestStep_), true,
+                         "###");
         context_.enter();
         if (entry.endingKey == 0) load.step = entry.value;
         if (load.step == static_cast<float>(highestStep_)) {
@@ -154,14 +154,13 @@ class MotorLoadsScreen {
         }
         return entry.endingKey;
       case Quantity:
-        entry.setNumeric(row, 13, 1, sizing::kQuantityRange.minimum, sizing::kQuantityRange.maximum,
-                         true, "###");
+        entry.setNumeric(row, 13, 1, kQuantityRange.minimum, kQuantityRange.maximum, true, "###");
         context_.enter();
         if (entry.endingKey == 0) load.quantity = entry.value;
         return entry.endingKey;
       case Horsepower:
-        entry.setNumeric(row, 25, 5, sizing::kHorsepowerRange.minimum,
-                         sizing::kHorsepowerRange.maximum, true, "####.##");
+        entry.setNumeric(row, 25, 5, kHorsepowerRange.minimum, kHorsepowerRange.maximum, true,
+                         "####.##");
         context_.enter();
         if (entry.endingKey == 0) load.horsepower = entry.value;
         return entry.endingKey;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/format/number_format.h"
+#include "common/platform/settings.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/engine/model_lookup.h"
 
@@ -158,7 +159,9 @@ void writeOptionPage(ReportWriter& out, const OptionReportInput& input) {
   out.empty();
   out.line("     IF YOU HAVE ANY QUESTIONS REGARDING THIS APPLICATION CALL YOUR LOCAL ");
   out.line("     DISTRIBUTOR OR THE TARVEK COMPANY GENERATOR DIVISION, APPLICATIONS");
-  out.line("     ENGINEERING DEPARTMENT, AT " + input.applicationsPhone + ".");
+  // Cut as the settings cut it, so the line stays within the page's 80 columns.
+  out.line("     ENGINEERING DEPARTMENT, AT " +
+           input.applicationsPhone.substr(0, kApplicationsPhoneWidth) + ".");
   out.endPage();
 }
 

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "sizing/engine/model_data.h"
+
 namespace planka {
 
 namespace {
+
+// The block carries the tables of the sizing program whole.
+static_assert(SharedModelCount == sizing::ModelCount && SharedOptionCount == sizing::MaxOptions &&
+              SharedLoadLines == sizing::MaxLoadLines);
 
 std::array<float, SharedOptionFields> fieldsOf(const sizing::SizingOption& o) {
   return {o.modelRow, o.ratedKw,        o.powerFactor, o.deratedKw,        o.percentUsed,

@@ -7,6 +7,7 @@
 
 #include "common/format/number_format.h"
 #include "common/platform/line_input.h"
+#include "common/ui/entry_ranges.h"
 #include "common/ui/location_numbers.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/engine/model_lookup.h"
@@ -38,8 +39,8 @@ float askChoice(ProgramContext& context, std::string_view prompt,
   }
 }
 
-bool isOneOf(double answer, int highest) {
-  return answer == std::floor(answer) && answer >= 1 && answer <= highest;
+bool isOneOf(double answer, EntryRange choices) {
+  return answer == std::floor(answer) && answer >= choices.minimum && answer <= choices.maximum;
 }
 
 enum class FirstAnswer { Yes, No, Other };
@@ -70,8 +71,8 @@ void askCoolingSystem(SizingProgram& program) {
   printLine(context, " 2. REMOTE RADIATOR");
   printLine(context, " 3. HEAT EXCHANGER");
   context.select(Role::Highlighted);
-  program.specification.coolingChoice =
-      askChoice(context, "ENTER SELECTION: ", [](double a) { return isOneOf(a, 3); });
+  program.specification.coolingChoice = askChoice(
+      context, "ENTER SELECTION: ", [](double a) { return isOneOf(a, kCoolingChoiceRange); });
 }
 
 void askGovernor(SizingProgram& program) {
@@ -82,8 +83,8 @@ void askGovernor(SizingProgram& program) {
   printLine(context, " 1. ISOCHRONOUS GOVERNOR - 200kw and above standard, 20-200kw optional.");
   printLine(context, " 2. STANDARD GOVERNOR - 5% Frequency regulation.");
   context.select(Role::Highlighted);
-  program.specification.governorChoice =
-      askChoice(context, "ENTER SELECTION: ", [](double a) { return isOneOf(a, 2); });
+  program.specification.governorChoice = askChoice(
+      context, "ENTER SELECTION: ", [](double a) { return isOneOf(a, kGovernorChoiceRange); });
 }
 
 void askDayTank(SizingProgram& program) {
@@ -97,8 +98,9 @@ void askDayTank(SizingProgram& program) {
   printLine(context, " 3. 20 GAL   6. 75 GAL   9. 200 GAL   12. 400 GAL   15. 550 GAL");
   context.select(Role::Highlighted);
   // Any value from 1 to 16, a fraction included: the document rounds it.
-  program.specification.dayTankChoice =
-      askChoice(context, "ENTER YOUR SELECTION: ", [](double a) { return a >= 1 && a <= 16; });
+  program.specification.dayTankChoice = askChoice(context, "ENTER YOUR SELECTION: ", [](double a) {
+    return a >= kDayTankChoiceRange.minimum && a <= kDayTankChoiceRange.maximum;
+  });
   context.select(Role::Normal);
 }
 

@@ -62,6 +62,41 @@ TEST_F(InstallationSettingsTest, FileSetsValuesAndTheEnvironmentOverrides) {
   EXPECT_EQ(settings.printer, "/dev/usb/lp0");
 }
 
+TEST_F(InstallationSettingsTest, TelephoneSettingsAreCutToTheirWidthAndLoseTheirControlBytes) {
+  const std::string huge(100 * 1024, '7');
+  const std::string longPrinter = "|lp -d " + std::string(5000, 'q');
+  dir.put("planka.ini", "PLANKA_SUPPORT_PHONE=" + huge +
+                            "\r\nPLANKA_SUPPORT_EXTENSION=EXT.\x1b[5m 7\r\n" +
+                            "PLANKA_APPLICATIONS_PHONE=\"" + huge +
+                            "\"\r\nPLANKA_PRINTER=" + longPrinter + "\r\n");
+  const InstallationSettings fromFile = loadInstallationSettings(dir.path());
+  EXPECT_EQ(fromFile.supportPhone, std::string(24, '7'));
+  EXPECT_EQ(fromFile.supportExtension, "EXT. [5m 7");
+  EXPECT_EQ(fromFile.applicationsPhone, std::string(47, '7'));
+  EXPECT_EQ(fromFile.printer, longPrinter);  // a path or a command, never shown
+
+  const struct {
+    const char* name;
+    std::string value;
+    std::string InstallationSettings::*setting;
+    std::string expected;
+  } fromEnvironment[] = {
+      {"PLANKA_SUPPORT_PHONE", "(800)\t555-0142\x7f" + huge, &InstallationSettings::supportPhone,
+       "(800) 555-0142 " + std::string(9, '7')},
+      {"PLANKA_SUPPORT_EXTENSION", "EXTENSION 1234567", &InstallationSettings::supportExtension,
+       "EXTENSION 12"},
+      {"PLANKA_APPLICATIONS_PHONE",
+       "\x1b"
+       "(800) 555-0187",
+       &InstallationSettings::applicationsPhone, " (800) 555-0187"},
+  };
+  for (const auto& c : fromEnvironment) {
+    ::setenv(c.name, c.value.c_str(), 1);
+    EXPECT_EQ(loadInstallationSettings(dir.path()).*c.setting, c.expected) << c.name;
+    ::unsetenv(c.name);
+  }
+}
+
 TEST_F(InstallationSettingsTest, UnreadableFileLeavesTheDefaults) {
   std::filesystem::create_directory(dir / "planka.ini");
   EXPECT_EQ(loadInstallationSettings(dir.path()).printer, "|lp");

@@ -4,25 +4,38 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <limits>
 
 #include "common/ui/shared_block.h"
 
 namespace planka {
 namespace {
 
-// Every field a different value, so that a field dropped, swapped or cut shows.
+// Every field a value of its own that the programs can hold, so that a field dropped, swapped or
+// cut shows.
 SharedBlock everyFieldDistinct() {
   SharedBlock b;
   float next = 0.25f;
-  for (auto& option : b.sizingOptions)
+  int row = 0;
+  for (auto& option : b.sizingOptions) {
     for (auto& v : option) v = (next += 1.5f);
-  for (auto& line : b.motorLoadNumbers)
-    for (auto& v : line) v = -(next += 0.75f);
+    option[0] = static_cast<float>(row * 8);  // model row
+    option[2] = row % 2 == 0 ? 0.8f : 1.0f;   // power factor
+    option[7] = static_cast<float>(row % 3);  // start mode
+    option[9] = static_cast<float>(row % 2);  // over 85 %
+    ++row;
+  }
+  for (auto& line : b.motorLoadNumbers) {
+    line = {static_cast<float>(row % 18 + 1), static_cast<float>(row % 99 + 1),
+            0.01f * static_cast<float>(row), (next += 0.75f), (next += 0.75f)};
+    ++row;
+  }
   int n = 0;
   for (auto& line : b.motorLoadTexts)
     for (auto& t : line) t = "load text " + std::to_string(++n);
   for (auto& t : b.specText) t = "spec, " + std::to_string(++n);
-  b.specText[5] = std::string("\0\xE0\xFF", 3);  // any bytes, a NUL among them
+  b.specText[5] = std::string("\xE0\xFF\x80", 3);  // any bytes above the control bytes
   b.specPowerFactor = 0.8f;
   b.specAmperes = 150.53f;
   b.specKva = 125.0f;
@@ -30,7 +43,7 @@ SharedBlock everyFieldDistinct() {
   b.voltageDip = 6;
   b.voltsPhase = 5;
   b.altitudeFt = 5280.5f;
-  b.temperatureF = -40.0f;
+  b.temperatureF = 40.5f;
   b.lightingKw = 1e-7f;
   b.project = "HOSPITAL \xF8 WING";
   b.jobDate = "12-22-2026";
@@ -70,6 +83,94 @@ TEST(SharedBlockCodec, EveryFieldComesBackUnchanged) {
   ASSERT_TRUE(received.has_value());
   EXPECT_EQ(*received, sent);
   EXPECT_EQ(received->specText[5].size(), 3u);
+}
+
+TEST(SharedBlockCodec, TheEdgesOfEveryRangeComeBack) {
+  SharedBlock top = everyFieldDistinct();
+  top.sizingOptions[20] = {167, 1e30f, 1, 1e30f, 100, 1e30f, 1e30f, 2, 1e30f, 1};
+  top.motorLoadNumbers[18] = {18, 99, 300, 1e30f, 1e30f};
+  top.motorLoadNumbers[17] = {1, 1, 0.01f, 0, 0};
+  top.altitudeFt = 15000;
+  top.temperatureF = 125;
+  top.lightingKw = 999.9f;
+  top.fuel = 4;
+  top.dayTankChoice = 16;
+  top.governorChoice = 1;
+  top.coolingChoice = 1;
+  top.colours = {"", -1e6f, 1e6f, 0, 0, 0, 0};
+  const std::optional<SharedBlock> received = decodeSharedBlock(encodeSharedBlock(top));
+  ASSERT_TRUE(received.has_value());
+  EXPECT_EQ(*received, top);
+}
+
+TEST(SharedBlockCodec, ControlBytesInItsTextsComeBackAsBlanks) {
+  SharedBlock sent = everyFieldDistinct();
+  const std::string control = std::string("\x1b[2J\0\x7f\t\r\n\x0c", 10);
+  sent.project = "A" + control;
+  sent.jobDate = control;
+  sent.jobTime = control + "Z";
+  sent.motorLoadTexts[3][1] = "PUMP" + control;
+  sent.specText[6] = control;
+  sent.colours.textItem = control;
+  const std::optional<SharedBlock> received = decodeSharedBlock(encodeSharedBlock(sent));
+  ASSERT_TRUE(received.has_value());
+  const std::string blanked = " [2J" + std::string(6, ' ');
+  ASSERT_EQ(blanked.size(), control.size());
+  EXPECT_EQ(received->project, "A" + blanked);
+  EXPECT_EQ(received->jobDate, blanked);
+  EXPECT_EQ(received->jobTime, blanked + "Z");
+  EXPECT_EQ(received->motorLoadTexts[3][1], "PUMP" + blanked);
+  EXPECT_EQ(received->specText[6], blanked);
+  EXPECT_EQ(received->colours.textItem, blanked);
+  EXPECT_EQ(received->motorLoadTexts[3][0], sent.motorLoadTexts[3][0]);
+}
+
+// Blocks with a good checksum that hold a value the programs never put into a field.
+TEST(SharedBlockCodec, ABlockHoldingAValueNoProgramProducesIsRefused) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float infinity = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* what;
+    std::function<void(SharedBlock&)> change;
+  } cases[] = {
+      {"a NaN kVA", [&](SharedBlock& b) { b.specKva = nan; }},
+      {"infinite amperes", [&](SharedBlock& b) { b.specAmperes = infinity; }},
+      {"a negative kVA", [](SharedBlock& b) { b.specKva = -1; }},
+      {"power factor 1.2", [](SharedBlock& b) { b.specPowerFactor = 1.2f; }},
+      {"NaN in an unused option", [&](SharedBlock& b) { b.sizingOptions[0][4] = nan; }},
+      {"model row 168", [](SharedBlock& b) { b.sizingOptions[3][0] = 168; }},
+      {"model row 2.5", [](SharedBlock& b) { b.sizingOptions[3][0] = 2.5f; }},
+      {"a negative rated kW", [](SharedBlock& b) { b.sizingOptions[3][1] = -5; }},
+      {"percent used -535", [](SharedBlock& b) { b.sizingOptions[3][4] = -535; }},
+      {"an infinite starting kVA", [&](SharedBlock& b) { b.sizingOptions[3][6] = infinity; }},
+      {"start mode 3", [](SharedBlock& b) { b.sizingOptions[3][7] = 3; }},
+      {"over 85 % flag 0.5", [](SharedBlock& b) { b.sizingOptions[3][9] = 0.5f; }},
+      {"step 19", [](SharedBlock& b) { b.motorLoadNumbers[2][0] = 19; }},
+      {"step 1E+09", [](SharedBlock& b) { b.motorLoadNumbers[2][0] = 1e9f; }},
+      {"step 0.5", [](SharedBlock& b) { b.motorLoadNumbers[2][0] = 0.5f; }},
+      {"quantity 100", [](SharedBlock& b) { b.motorLoadNumbers[2][1] = 100; }},
+      {"horsepower -7.5", [](SharedBlock& b) { b.motorLoadNumbers[2][2] = -7.5f; }},
+      {"horsepower 300.5 on a line not in use",
+       [](SharedBlock& b) { b.motorLoadNumbers[18][2] = 300.5f; }},
+      {"a NaN running kW", [&](SharedBlock& b) { b.motorLoadNumbers[2][3] = nan; }},
+      {"a negative starting kVA", [](SharedBlock& b) { b.motorLoadNumbers[2][4] = -1; }},
+      {"altitude 15001", [](SharedBlock& b) { b.altitudeFt = 15001; }},
+      {"temperature -40", [](SharedBlock& b) { b.temperatureF = -40; }},
+      {"a NaN temperature", [&](SharedBlock& b) { b.temperatureF = nan; }},
+      {"lighting 1000", [](SharedBlock& b) { b.lightingKw = 1000; }},
+      {"day tank 17", [](SharedBlock& b) { b.dayTankChoice = 17; }},
+      {"day tank 0.5", [](SharedBlock& b) { b.dayTankChoice = 0.5f; }},
+      {"governor 3", [](SharedBlock& b) { b.governorChoice = 3; }},
+      {"cooling 1.5", [](SharedBlock& b) { b.coolingChoice = 1.5f; }},
+      {"an infinite colour", [&](SharedBlock& b) { b.colours.reversedBackground = -infinity; }},
+      {"a NaN colour", [&](SharedBlock& b) { b.colours.normalForeground = nan; }},
+  };
+  ASSERT_TRUE(decodeSharedBlock(encodeSharedBlock(everyFieldDistinct())).has_value());
+  for (const auto& c : cases) {
+    SharedBlock block = everyFieldDistinct();
+    c.change(block);
+    EXPECT_FALSE(decodeSharedBlock(encodeSharedBlock(block)).has_value()) << c.what;
+  }
 }
 
 TEST(SharedBlockCodec, AnEmptyBlockComesBackAllZeroAndEmpty) {

@@ -32,6 +32,16 @@ TEST(ModelTextFile, ReadsFiveHundredAndOneFieldsWhateverTheSeparators) {
   EXPECT_EQ(text.row(168).frame, "");  // outside the table: empty, never out of bounds
 }
 
+TEST(ModelTextFile, ControlBytesInTheTextsAreReadAsBlanks) {
+  const ModelText text = readModelText(
+      "F\x1b"
+      "45,TG\x7fM045,\"277\t480\"\r\n" +
+      remainingModels());
+  EXPECT_EQ(text.row(1).frame, "F 45");
+  EXPECT_EQ(text.row(1).setModel, "TG M045");
+  EXPECT_EQ(text.row(1).voltage, "277 480");
+}
+
 TEST(ModelTextFile, AFileWithFewerFieldsIsReadPastItsEnd) {
   std::string file = "A1,M1,120/240\r\n" + remainingModels();
   file.resize(file.rfind(",277/480"));  // field 501 missing

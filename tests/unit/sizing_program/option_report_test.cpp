@@ -10,6 +10,8 @@
 #include <map>
 
 #include "common/ui/location_numbers.h"
+#include "sizing/program/configuration_file.h"
+#include "sizing/program/file_utility.h"
 #include "sizing/program/option_report_document.h"
 #include "sizing/program/option_viewer.h"
 #include "sizing/program/sizing_startup.h"
@@ -154,6 +156,40 @@ TEST_F(OptionReportTest, ATakenNameIsKeptUnlessTheUserAnswersY) {
   EXPECT_EQ(readFile("OLD.OPT"), expectedReport(2));
   EXPECT_EQ(fs::directory_iterator(directory.path())->path().filename(), "OLD.OPT");
   EXPECT_EQ(std::distance(fs::directory_iterator(directory.path()), fs::directory_iterator{}), 1);
+}
+
+// Bytes of a document other than the line ends and page ends its writer puts there.
+std::string controlBytesIn(const std::string& document) {
+  std::string found;
+  for (char c : document) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 32 || byte == 127) && c != '\r' && c != '\n' && c != '\f') found += c;
+  }
+  return found;
+}
+
+TEST_F(OptionReportTest, AJobRetrievedWithEscapesInItsTextsFilesAReportWithoutThem) {
+  sizing::SizingConfiguration job = program.configuration;
+  job.project = "HARBOR\x1b[2J VIEW\x1b[0m";
+  sizing::MotorLoadList loads = program.loads;
+  loads.lines[1].description =
+      "SUPPLY\x1b"
+      "FAN\x07";
+  writeFile("ESC.GSC", sizing::writeConfigurationFile(job, loads));
+  console.pressExtended(scan::F2).type("ESC\r").pressExtended(scan::F6);
+  runFileUtility(program);
+  ASSERT_EQ(program.configuration.project, "HARBOR [2J VIEW [0m");
+  context.settings.applicationsPhone = std::string(100, '5');  // as no settings file gives it
+
+  printOptionTwo();
+  console.type("d\rESC\r");
+  endViewing();
+  viewOptions(program);
+  const std::string report = readFile("ESC.OPT");
+  EXPECT_EQ(controlBytesIn(report), "");
+  EXPECT_NE(report.find("PROJECT: HARBOR [2J VIEW [0m"), std::string::npos);
+  EXPECT_NE(report.find("SUPPLY FAN"), std::string::npos);
+  EXPECT_NE(report.find("AT " + std::string(47, '5') + ".\r\n\f"), std::string::npos);
 }
 
 TEST_F(OptionReportTest, ABadNameIsReportedAndTheQuestionAskedAgain) {

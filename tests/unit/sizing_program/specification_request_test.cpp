@@ -112,6 +112,8 @@ TEST_F(SpecificationRequestTest, ThreePhaseDieselLiquidCooledAsksEverythingAndHa
   EXPECT_EQ(block.loadCount, 1);
   EXPECT_EQ(block.motorLoadTexts[1][1], "PUMP");
   EXPECT_EQ(block.sizingOptions[2][0], kAirCooled);
+  // PLANKA03 takes every value of it as one the programs produce.
+  EXPECT_EQ(decodeSharedBlock(encodeSharedBlock(block)), block);
 }
 
 // Air cooled: the governor question follows the option number; not diesel: no day tank. The two

@@ -16,8 +16,8 @@
 namespace planka {
 namespace {
 
-using testing::coloursAt;
 using testing::CellColours;
+using testing::coloursAt;
 using testing::fullRow;
 
 const std::string kBlankMessageRow = std::string(79, ' ') + ' ';
@@ -136,9 +136,14 @@ TEST_F(ErrorHandlerTest, UnknownCodeShowsTheFatalScreenWithoutWaitingAndEnds) {
   ErrorHandler handler = makeHandler();
   EXPECT_THROW(handler.handle(code::InputPastEnd, 6), ProgramEnd);
   EXPECT_EQ(row(7), fullRow(""));
-  EXPECT_EQ(row(8), fullRow("AN UNACCEPTABLE PROGRAM ERROR HAS OCCURED.  PROGRAM EXECUTION WILL TERMINATE"));
-  EXPECT_EQ(row(9), fullRow("AT THIS POINT.  PLEASE CONTACT THE TARVEK CO., GENERATOR DIVISION, AT (800) "));
-  EXPECT_EQ(row(10), fullRow("555-0142 EXT. 210.  REPORT THE ERROR INFORMATION THAT APPEARS BELOW."));
+  EXPECT_EQ(
+      row(8),
+      fullRow("AN UNACCEPTABLE PROGRAM ERROR HAS OCCURED.  PROGRAM EXECUTION WILL TERMINATE"));
+  EXPECT_EQ(
+      row(9),
+      fullRow("AT THIS POINT.  PLEASE CONTACT THE TARVEK CO., GENERATOR DIVISION, AT (800) "));
+  EXPECT_EQ(row(10),
+            fullRow("555-0142 EXT. 210.  REPORT THE ERROR INFORMATION THAT APPEARS BELOW."));
   EXPECT_EQ(row(11), fullRow(""));
   EXPECT_EQ(row(12), fullRow("THE PROGRAM ID IS   - PLANKA01"));
   EXPECT_EQ(row(13), fullRow("THE ERROR NUMBER IS -  62 "));
@@ -150,9 +155,44 @@ TEST_F(ErrorHandlerTest, UnknownCodeShowsTheFatalScreenWithoutWaitingAndEnds) {
 TEST_F(ErrorHandlerTest, FatalScreenKeepsALongPhoneNumberOffColumn80) {
   ErrorHandler handler(console, colours, planka03Identity(), "+44-20-7946-0000-1234", "");
   EXPECT_THROW(handler.fatal(999, 12), ProgramEnd);
-  EXPECT_EQ(row(9), fullRow("AT THIS POINT.  PLEASE CONTACT THE TARVEK CO., GENERATOR DIVISION, AT +44-20-79"));
+  EXPECT_EQ(
+      row(9),
+      fullRow("AT THIS POINT.  PLEASE CONTACT THE TARVEK CO., GENERATOR DIVISION, AT +44-20-79"));
   EXPECT_EQ(row(10), fullRow("46-0000-1234.  REPORT THE ERROR INFORMATION THAT APPEARS BELOW."));
   EXPECT_EQ(row(12), fullRow("THE PROGRAM ID IS   - PLANKA03"));
+}
+
+// Whatever the number and extension, rows 9 and 10 end before column 80 and nothing below moves.
+TEST_F(ErrorHandlerTest, FatalScreenFitsAnyNumberAndExtensionIntoRowsNineAndTen) {
+  const std::string row10Text = ".  REPORT THE ERROR INFORMATION THAT APPEARS BELOW.";
+  const std::string row9Text =
+      "AT THIS POINT.  PLEASE CONTACT THE TARVEK CO., GENERATOR DIVISION, AT ";
+  const struct {
+    std::string phone;
+    std::string extension;
+    std::string row9;
+    std::string row10;
+  } cases[] = {
+      {"(800) 555-0142", "", "(800) ", "555-0142"},
+      {"555-0142", "EXT. 210", "555-0142", "EXT. 210"},
+      {"", "EXT. 210", "", "EXT. 210"},
+      // A break after the blank would leave row 10 too long: the number is broken at column 79.
+      {"(8 00)5550142-123456789", "EXT. 1234", "(8 00)555", "0142-123456789 EXT. 1234"},
+      // Too long either way: broken after the blank, row 10 cut.
+      {"( 800 ) 555 0142 12345678", "EXT. 12345678", "( 800 ) ", "555 0142 12345678 EXT. 12345"},
+      {std::string(100 * 1024, '5'), "", std::string(9, '5'), std::string(28, '5')},
+      {"(800) 555-0142", std::string(100 * 1024, 'X'), "(800) ",
+       "555-0142 " + std::string(19, 'X')},
+  };
+  for (const auto& c : cases) {
+    ErrorHandler handler(console, colours, planka02Identity(), c.phone, c.extension);
+    EXPECT_THROW(handler.fatal(62, 7), ProgramEnd);
+    EXPECT_EQ(row(9), fullRow(row9Text + c.row9)) << c.phone.substr(0, 30);
+    EXPECT_EQ(row(10), fullRow(c.row10 + row10Text)) << c.phone.substr(0, 30);
+    EXPECT_EQ(row(11), fullRow(""));
+    EXPECT_EQ(row(12), fullRow("THE PROGRAM ID IS   - PLANKA02"));
+    EXPECT_EQ(row(14), fullRow("THE ERROR LINE IS   -  7 "));
+  }
 }
 
 TEST_F(ErrorHandlerTest, MessagesBeforeTheSetupFileIsReadAreWhiteOnBlack) {
@@ -222,9 +262,12 @@ TEST_F(ErrorHandlerTest, OutOfMemoryInAStepEndsTheProgram) {
 // resume row leaves the first message on row 25 and unwinds to its place.
 std::string fileGroupMessage(int errorCode) {
   switch (errorCode) {
-    case code::FileNotFound: return "File not found :: Press a key to continue";
-    case code::DiskFull: return "Disk full :: Press a key to continue";
-    default: return "Bad file name :: Press a key to continue";
+    case code::FileNotFound:
+      return "File not found :: Press a key to continue";
+    case code::DiskFull:
+      return "Disk full :: Press a key to continue";
+    default:
+      return "Bad file name :: Press a key to continue";
   }
 }
 
