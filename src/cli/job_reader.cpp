@@ -7,6 +7,7 @@
 
 #include "cli/command_error.h"
 #include "common/platform/failure.h"
+#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 
 namespace planka::cli {
@@ -18,7 +19,7 @@ sizing::SavedJob readJob(const std::string& path) {
   if (!S_ISREG(status.st_mode)) throw fileError(path, "not a regular file");
   std::string content;
   try {
-    content = readWholeFile(path);
+    content = readWholeFile(path, file_limits::kConfigurationFile);
   } catch (const Failure& failure) {
     throw fileError(path, failureReason(failure));
   }

@@ -2,14 +2,19 @@
 
 #include "common/platform/settings.h"
 #include "common/platform/terminal/terminal_main.h"
+#include "common/ui/handover.h"
 #include "sizing/program/planka02.h"
 
 int main() {
   using namespace planka;
-  return runOnTerminal("PLANKA02", [](Console& console) {
+  // The block file is taken first, so that nothing that can stop the start (an unusable
+  // terminal, a signal held back over the hand-over) leaves it behind.
+  const std::optional<SharedBlock> arriving = receiveSharedBlock();
+  return runOnTerminal("PLANKA02", [&arriving](Console& console) {
     Planka02Setup setup;
     setup.programDirectory = executableDirectory();
     setup.settings = loadInstallationSettings(setup.programDirectory);
+    setup.receiveBlock = [&arriving] { return arriving; };
     return runPlanka02(console, setup);
   });
 }

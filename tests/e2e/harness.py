@@ -35,6 +35,7 @@ A session's methods:
     wait_until(predicate, what, timeout=10)  until predicate(session) is true
     wait_exit(timeout=10) -> exit status (128 + signal number when a signal ended it)
     alive()            whether the program still runs
+    alternate_screen() whether the terminal shows its alternate screen (a full-screen program's)
     resize(columns, rows)
     record_output(path) / stop_recording()  append every byte the program writes to a file
     pid()              the program's process id
@@ -289,6 +290,10 @@ class TerminalSession:
             if time.monotonic() >= deadline:
                 raise AssertionError("the program has no process")
             time.sleep(POLL_SECONDS)
+
+    def alternate_screen(self):
+        """Whether the terminal is on its alternate screen, as a full-screen program puts it."""
+        return self._pane("#{alternate_on}").strip() == "1"
 
     def resize(self, columns, rows):
         self._tmux("resize-window", "-t", "main", "-x", str(columns), "-y", str(rows))

@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,49 +109,115 @@ int failureCodeFromErrno(int err) {
   }
 }
 
-std::string readWholeFile(const std::string& path) {
-  if (path.empty()) throw Failure(code::BadFileName, "empty file name");
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    if (errno == ENOENT) noteMissingFile(path);
-    fail(errno, "open " + path);
-  }
+namespace {
+
+// Reads an open file whole when it is a regular file of at most maxBytes (and of this user when
+// ownOnly); closes it in every case.
+std::string readOpenedFile(int fd, const std::string& path, std::size_t maxBytes, bool ownOnly) {
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) fail(errno, "read " + path);
+  if (!S_ISREG(info.st_mode))
+    throw Failure(code::UnusableFile, "read " + path + ": not a regular file");
+  if (ownOnly && info.st_uid != ::geteuid())
+    throw Failure(code::UnusableFile, "read " + path + ": a file of another user");
+  if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+    throw Failure(code::UnusableFile, "read " + path + ": larger than any file of its kind");
   std::string content;
+  content.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   while (true) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      fail(err, "read " + path);
+      fail(errno, "read " + path);
     }
     if (got == 0) break;
+    // A file that grows while it is read is held to the same limit.
+    if (content.size() + static_cast<std::size_t>(got) > maxBytes)
+      throw Failure(code::UnusableFile, "read " + path + ": larger than any file of its kind");
     content.append(buffer, static_cast<std::size_t>(got));
   }
-  ::close(fd);
   return content;
 }
+
+}  // namespace
+
+std::string readWholeFile(const std::string& path, std::size_t maxBytes) {
+  if (path.empty()) throw Failure(code::BadFileName, "empty file name");
+  // O_NONBLOCK: opening a pipe without a writer, or a device, must not wait.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) noteMissingFile(path);
+    fail(errno, "open " + path);
+  }
+  return readOpenedFile(fd, path, maxBytes, false);
+}
+
+std::string readOwnFile(const std::string& path, std::size_t maxBytes) {
+  if (path.empty()) throw Failure(code::BadFileName, "empty file name");
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) {
+    if (errno == ELOOP) throw Failure(code::UnusableFile, "read " + path + ": a symbolic link");
+    fail(errno, "open " + path);
+  }
+  return readOpenedFile(fd, path, maxBytes, true);
+}
+
+namespace {
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+std::string temporaryName(const std::string& path, unsigned number) {
+  return directoryOf(path) + "/." + baseNameOf(path) + "." + std::to_string(::getpid()) + "-" +
+         std::to_string(number) + std::string(kTemporarySuffix);
+}
+
+std::atomic<unsigned> temporaryCounter{0};
+
+// O_TMPFILE is refused by kernels that predate it (EISDIR) and by file systems without it.
+bool unnamedFilesUnsupported(int err) {
+  return err == EOPNOTSUPP || err == EISDIR || err == EINVAL || err == ENOSYS;
+}
+
+}  // namespace
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
   if (path_.empty() || path_.back() == '/')
     throw Failure(code::BadFileName, "bad file name '" + path_ + "'");
-  static std::atomic<unsigned> counter{0};
-  const std::string prefix = directoryOf(path_) + "/." + baseNameOf(path_) + ".";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string candidate =
-        prefix + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
-    if (fd_ >= 0) {
-      tempPath_ = std::move(candidate);
-      break;
+  const std::string directory = directoryOf(path_);
+  // The temporary name is the longest name of the save, and an unnamed file gets it only at
+  // close(): a name too long for the file system is refused now, before anything is written.
+  const long nameMax = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+  if (baseNameOf(temporaryName(path_, ~0u)).size() >
+      static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
+    throw Failure(code::BadFileName, "create " + path_ + ": file name too long");
+  removeStaleTemporaries(directory);
+  fd_ = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  if (fd_ >= 0) {
+    unnamed_ = true;
+  } else {
+    if (!unnamedFilesUnsupported(errno)) fail(errno, "create " + path_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string candidate = temporaryName(path_, temporaryCounter++);
+      fd_ = ::open(candidate.c_str(),
+                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+      if (fd_ >= 0) {
+        tempPath_ = std::move(candidate);
+        break;
+      }
+      if (errno != EEXIST) fail(errno, "create " + path_);
     }
-    if (errno != EEXIST) fail(errno, "create " + path_);
+    if (fd_ < 0) throw Failure(code::DeviceIoError, "no free temporary name beside " + path_);
   }
-  if (fd_ < 0) throw Failure(code::DeviceIoError, "no free temporary name beside " + path_);
-  // A file written anew keeps the permissions that the old one had.
+  // A file written anew keeps the permissions that the old one had, when the old one is a file
+  // of this user (never those of a link's target or of another user's file).
   struct stat old {};
-  if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd_, old.st_mode & 07777);
+  if (::lstat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode) && old.st_uid == ::geteuid())
+    ::fchmod(fd_, old.st_mode & 0777);
 }
 
 OutputFile::~OutputFile() {
@@ -158,7 +226,7 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::write(std::string_view bytes) {
-  if (fd_ < 0) throw Failure(code::BadFileNumber, "write to a closed file " + path_);
+  if (fd_ < 0 || complete_) throw Failure(code::BadFileNumber, "write to a closed file " + path_);
   int err = writeAll(fd_, bytes);
   if (err == 0) {
     written_ += bytes.size();
@@ -174,28 +242,108 @@ void OutputFile::write(std::string_view bytes) {
   fail(err, "write " + path_);
 }
 
+// The complete unnamed file gets a hidden name beside the target, from which it is renamed over
+// the target: linkat cannot replace a file, rename can.
+void OutputFile::giveTemporaryAName() {
+  const std::string link = "/proc/self/fd/" + std::to_string(fd_);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string candidate = temporaryName(path_, temporaryCounter++);
+    int result = ::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
+    // Without /proc, AT_EMPTY_PATH does the same (it needs a privilege that /proc does not).
+    if (result != 0 && errno == ENOENT)
+      result = ::linkat(fd_, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+    if (result == 0) {
+      tempPath_ = std::move(candidate);
+      return;
+    }
+    if (errno != EEXIST) fail(errno, "write " + path_);
+  }
+  throw Failure(code::DeviceIoError, "no free temporary name beside " + path_);
+}
+
 void OutputFile::close() {
-  if (tempPath_.empty()) return;  // already in place
+  if (placed_) return;
   if (!complete_) {
     if (fd_ < 0) throw Failure(code::BadFileNumber, "output to " + path_ + " was lost");
     if (::fsync(fd_) != 0) fail(errno, "write " + path_);
-    const int result = ::close(fd_);
-    const int err = errno;
-    fd_ = -1;
-    if (result != 0 && err != EINTR) fail(err, "write " + path_);
+    if (!unnamed_) {
+      const int result = ::close(fd_);
+      const int err = errno;
+      fd_ = -1;
+      if (result != 0 && err != EINTR) fail(err, "write " + path_);
+    }
     complete_ = true;
   }
-  // A failed rename keeps the complete temporary file, so that close() can be tried again.
+  // Each step that fails keeps what is done, so that close() can be tried again.
+  if (unnamed_ && tempPath_.empty()) giveTemporaryAName();
   if (::rename(tempPath_.c_str(), path_.c_str()) != 0) fail(errno, "replace " + path_);
   tempPath_.clear();
+  placed_ = true;
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
   syncDirectory(directoryOf(path_));
 }
 
-void createEmptyFile(const std::string& path) {
+std::optional<long> outputTemporaryOwner(std::string_view name) {
+  // "." NAME "." PID "-" N ".tmp", NAME not empty.
+  if (name.size() < 2 || name.front() != '.' || !name.ends_with(kTemporarySuffix)) return {};
+  name.remove_suffix(kTemporarySuffix.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot < 2) return {};
+  const std::string_view tag = name.substr(dot + 1);
+  const std::size_t dash = tag.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == tag.size()) return {};
+  auto digits = [](std::string_view text) {
+    return text.size() <= 18 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(tag.substr(0, dash)) || !digits(tag.substr(dash + 1))) return {};
+  return std::stol(std::string(tag.substr(0, dash)));
+}
+
+void removeStaleTemporaries(const std::string& directory) {
+  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (!dir) return;
+  const int dirFd = ::dirfd(dir);
+  const long self = static_cast<long>(::getpid());
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::optional<long> owner = outputTemporaryOwner(entry->d_name);
+    if (!owner || *owner == self || *owner <= 0) continue;
+    // Signal 0 only asks whether the process exists; EPERM means it does, as another user's.
+    if (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno != ESRCH) continue;
+    struct stat info {};
+    if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    ::unlinkat(dirFd, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+void createScratchFile(const std::string& path) {
   if (path.empty()) throw Failure(code::BadFileName, "empty file name");
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
-  if (fd < 0) fail(errno, "create " + path);
-  if (::close(fd) != 0 && errno != EINTR) fail(errno, "create " + path);
+  // Two rounds: the second follows the removal of a scratch file left by an earlier check.
+  for (int round = 0; round < 2; ++round) {
+    const int fd =
+        ::open(path.c_str(),
+               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd >= 0) {
+      if (::close(fd) != 0 && errno != EINTR) fail(errno, "create " + path);
+      return;
+    }
+    if (errno != EEXIST) fail(errno, "create " + path);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+      if (errno == ENOENT) continue;  // gone meanwhile
+      fail(errno, "create " + path);
+    }
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_size != 0)
+      throw Failure(code::BadFileName, "create " + path + ": the name is taken by something else");
+    // unlink removes the name only; it never reaches through to anything.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(errno, "create " + path);
+  }
+  throw Failure(code::BadFileName, "create " + path + ": the name keeps being taken");
 }
 
 void renameNoReplace(const std::string& from, const std::string& to) {

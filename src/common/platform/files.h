@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,15 @@ namespace planka {
 // EMFILE, ENFILE, EBADF -> 52; EIO and anything else -> 57.
 int failureCodeFromErrno(int err);
 
-// The whole content of a file; Failure{53} when it is missing, and so on.
-std::string readWholeFile(const std::string& path);
+// The whole content of a file of at most maxBytes (file_limits.h has one limit for each kind of
+// file); Failure{53} when it is missing, and so on. The file is opened without blocking and read
+// only when it is a regular file: a pipe, a device, a directory or a larger file is
+// Failure{code::UnusableFile}, so that no file can hold the program up or fill its memory.
+std::string readWholeFile(const std::string& path, std::size_t maxBytes);
+
+// The same for a private file of this user that the programs made themselves (the shared block):
+// a symbolic link, or a file of another user, is Failure{code::UnusableFile} as well.
+std::string readOwnFile(const std::string& path, std::size_t maxBytes);
 
 // Something an output step writes lines to: a disk file or the printer.
 class OutputSink {
@@ -30,10 +38,14 @@ class OutputSink {
   virtual void close() = 0;
 };
 
-// A file written in full or not at all: the bytes go to a temporary file beside the target
-// (".NAME.<pid>-<n>.tmp", created exclusively, mode 0644 less the umask, or the old file's mode),
-// which is flushed to disk and renamed over the target only at close(). Destroyed without
-// close(), it leaves the target as it was and removes the temporary file.
+// A file written in full or not at all: the bytes go to a temporary file beside the target,
+// mode 0644 less the umask (or the mode of the old file, when it is a regular file of this user),
+// which is flushed to disk and renamed over the target only at close(). The temporary file has
+// no name until it is complete where the file system allows it (O_TMPFILE), so a program killed
+// while writing leaves nothing behind; elsewhere it is ".NAME.<pid>-<n>.tmp", created
+// exclusively, and such files left by a program that no longer runs are removed by the next
+// OutputFile in that directory. Destroyed without close(), it leaves the target as it was and
+// removes the temporary file.
 // A write that fails (disk full: Failure{61}) takes back its partial bytes, so the file holds
 // whole writes only and the same write may be tried again; a close() that fails may be tried
 // again too. Writing after close(), or after the output was lost, is Failure{52}.
@@ -48,15 +60,30 @@ class OutputFile : public OutputSink {
   void close() override;
 
  private:
+  void giveTemporaryAName();
+
   std::string path_;
-  std::string tempPath_;  // empty once the new content is in place
+  std::string tempPath_;  // the temporary file's name, while it has one
   int fd_ = -1;
+  bool unnamed_ = false;     // the temporary file was made without a name (O_TMPFILE)
   std::size_t written_ = 0;  // bytes of completed writes
-  bool complete_ = false;    // the temporary file holds everything and is closed
+  bool complete_ = false;    // the temporary file holds everything and is on the disk
+  bool placed_ = false;      // the new content has replaced the target
 };
 
-// Creates an empty file (or empties an existing one).
-void createEmptyFile(const std::string& path);
+// Whether a name is one that OutputFile gives its temporary files (".NAME.<pid>-<n>.tmp"), and
+// the process id in it.
+std::optional<long> outputTemporaryOwner(std::string_view name);
+
+// Removes the temporary files of OutputFile in a directory ("" is the current one) that a
+// process that no longer runs left behind: regular files of this user only. Best effort.
+void removeStaleTemporaries(const std::string& directory);
+
+// Creates an empty file that must be new: never through a symbolic link, never opening what is
+// already there (so a pipe cannot hold the program up). An empty regular file of this user left
+// under the name is replaced; anything else there (a link, a pipe, a directory, a file of another
+// user or with content) is left untouched and is Failure{code::BadFileName}.
+void createScratchFile(const std::string& path);
 // Renames; Failure{58} when the target exists (never replaces it, also on file systems without
 // an atomic no-replace rename).
 void renameNoReplace(const std::string& from, const std::string& to);

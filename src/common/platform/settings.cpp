@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/platform/failure.h"
+#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 #include "common/text/control_bytes.h"
 
@@ -62,9 +63,11 @@ InstallationSettings loadInstallationSettings(const std::string& directory) {
   InstallationSettings settings;
   const std::string path = (directory.empty() ? std::string(".") : directory) + "/planka.ini";
   try {
-    if (fileExists(path)) applySettingsFile(readWholeFile(path), settings);
+    if (fileExists(path))
+      applySettingsFile(readWholeFile(path, file_limits::kSettingsFile), settings);
   } catch (const Failure&) {
-    // An unreadable settings file leaves the defaults: the programs work without it.
+    // An unreadable settings file (or a pipe, a device, a huge file in its place) leaves the
+    // defaults: the programs work without it.
   }
   for (const char* name : SettingNames) {
     if (const char* value = std::getenv(name)) *settingNamed(settings, name) = value;

@@ -230,7 +230,7 @@ NameCheck checkFileName(ProgramContext& context, const std::string& fileName, in
   const std::string scratch = scratchFilePathFor(fileName);
   attemptStep(context, stepNumber, refusedPlace, [&] {
     if (!isUsableFileName(fileName)) throw Failure(code::BadFileName);
-    createEmptyFile(scratch);
+    createScratchFile(scratch);
     renameNoReplace(scratch, fileName);
   });
   if (!errors.fileExistsFlag()) return NameCheck::Free;

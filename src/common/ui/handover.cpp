@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/platform/failure.h"
+#include "common/platform/file_limits.h"
+#include "common/platform/files.h"
 #include "common/platform/missing_file_note.h"
 #include "common/platform/settings.h"
 
@@ -18,8 +20,6 @@ namespace planka {
 namespace {
 
 constexpr std::string_view kBlockFilePrefix = "planka-shared-";
-// Far above any real block (about 3 kB); a larger file is not one of ours.
-constexpr off_t kLargestBlockFile = 1 << 20;
 
 bool isStartableProgram(const std::string& path) {
   struct stat info {};
@@ -51,31 +51,12 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 // The whole file, or nothing when it is not a plain file of this user of a sensible size.
-std::optional<std::string> readOwnFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  std::optional<std::string> bytes;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-      info.st_size <= kLargestBlockFile) {
-    std::string content;
-    char buffer[4096];
-    bool failed = false;
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) failed = true;
-      if (n <= 0) break;
-      content.append(buffer, static_cast<std::size_t>(n));
-      if (content.size() > static_cast<std::size_t>(kLargestBlockFile)) {
-        failed = true;
-        break;
-      }
-    }
-    if (!failed) bytes = std::move(content);
+std::optional<std::string> readBlockFile(const std::string& path) {
+  try {
+    return readOwnFile(path, file_limits::kSharedBlockFile);
+  } catch (const Failure&) {
+    return std::nullopt;
   }
-  ::close(fd);
-  return bytes;
 }
 
 [[noreturn]] void execProgram(Console& console, const std::string& path,
@@ -144,7 +125,7 @@ std::string writeSharedBlockFile(const SharedBlock& block) {
 }
 
 std::optional<SharedBlock> takeSharedBlockFile(const std::string& path) {
-  const std::optional<std::string> bytes = readOwnFile(path);
+  const std::optional<std::string> bytes = readBlockFile(path);
   // A file of ours is used once, good or bad; any other file is never removed.
   if (hasBlockFileName(path)) {
     struct stat info {};

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/platform/failure.h"
+#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 #include "common/platform/items_reader.h"
 #include "common/text/control_bytes.h"
@@ -102,7 +103,7 @@ void readSetupFile(ErrorHandler& errors, ColourScheme& colours, int location,
   std::optional<std::string> content;
   errors.attempt(location, [&] {
     try {
-      content = readWholeFile(path);
+      content = readWholeFile(path, file_limits::kSetupFile);
     } catch (const Failure& failure) {
       // Only a missing file is asked for. A file that is there but cannot be read (not a
       // regular file, too large, no permission) counts as a damaged one: asking again would

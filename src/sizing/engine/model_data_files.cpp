@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "common/platform/failure.h"
+#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 #include "common/platform/items_reader.h"
 #include "common/text/control_bytes.h"
@@ -24,6 +26,18 @@ void appendQuoted(std::string& out, const std::string& field) {
   out += '"';
   out += field;
   out += '"';
+}
+
+// A model data file that is not a regular file, or is far larger than any of them, holds no model
+// data the program can use: it is reported as a missing one, so that the user can put the right
+// file in its place and try again.
+std::string readModelDataFile(const std::string& path) {
+  try {
+    return readWholeFile(path, file_limits::kModelDataFile);
+  } catch (const Failure& failure) {
+    if (failure.code != code::UnusableFile) throw;
+    throw Failure(code::FileNotFound, failure.what());
+  }
 }
 
 }  // namespace
@@ -74,15 +88,15 @@ std::string encodeRunningKwTable(const RunningKwTable& table) {
 }
 
 ModelText loadModelText(const std::string& directory) {
-  return readModelText(readWholeFile(pathIn(directory, ModelTextFileName)));
+  return readModelText(readModelDataFile(pathIn(directory, ModelTextFileName)));
 }
 
 ModelTable loadModelTable(const std::string& directory) {
-  return readModelTable(readWholeFile(pathIn(directory, ModelTableFileName)));
+  return readModelTable(readModelDataFile(pathIn(directory, ModelTableFileName)));
 }
 
 RunningKwTable loadRunningKwTable(const std::string& directory) {
-  return readRunningKwTable(readWholeFile(pathIn(directory, RunningKwFileName)));
+  return readRunningKwTable(readModelDataFile(pathIn(directory, RunningKwFileName)));
 }
 
 ModelData loadModelData(const std::string& directory) {

@@ -27,7 +27,8 @@ RunningKwTable readRunningKwTable(std::string_view image);
 std::string encodeModelTable(const ModelTable& table);
 std::string encodeRunningKwTable(const RunningKwTable& table);
 
-// The same from files in a directory ("" for the current one); Failure{53} for a missing file.
+// The same from files in a directory ("" for the current one); Failure{53} for a missing file,
+// and for a file that is not a regular file or is larger than file_limits::kModelDataFile.
 ModelText loadModelText(const std::string& directory = {});
 ModelTable loadModelTable(const std::string& directory = {});
 RunningKwTable loadRunningKwTable(const std::string& directory = {});

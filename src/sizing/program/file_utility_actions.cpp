@@ -11,6 +11,7 @@
 
 #include "common/format/number_format.h"
 #include "common/platform/failure.h"
+#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 #include "common/platform/line_input.h"
 #include "common/ui/destination_question.h"
@@ -88,12 +89,20 @@ void reportDamagedFile(ProgramContext& context) {
   context.blankRow(kScreenRows);
 }
 
+// The file's bytes. A file that is not a regular file, or is far larger than any configuration,
+// comes back empty, so that it is reported as a damaged configuration file.
 std::string readConfigurationText(ProgramContext& context, const std::string& fileName,
                                   int stepNumber) {
   context.errors.record(location::SizingOpenConfiguration);
   std::string content;
-  attemptStep(context, stepNumber, location::SizingOpenConfiguration,
-              [&] { content = readWholeFile(fileName); });
+  attemptStep(context, stepNumber, location::SizingOpenConfiguration, [&] {
+    try {
+      content = readWholeFile(fileName, file_limits::kConfigurationFile);
+    } catch (const Failure& failure) {
+      if (failure.code != code::UnusableFile) throw;
+      content.clear();
+    }
+  });
   return content;
 }
 

@@ -36,7 +36,9 @@ class MissingFileNoteTest : public ::testing::Test {
   }
 
   // A failed read of `path`, as the programs' file steps meet it.
-  static void readMissing(const std::string& path) { EXPECT_THROW(readWholeFile(path), Failure); }
+  static void readMissing(const std::string& path) {
+    EXPECT_THROW(readWholeFile(path, 1024), Failure);
+  }
 
   std::string folder;
 };

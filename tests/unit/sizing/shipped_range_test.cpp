@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/engine/interpolate.h"
@@ -43,16 +44,16 @@ class ShippedRange : public ::testing::Test {
 ModelData* ShippedRange::data = nullptr;
 
 TEST_F(ShippedRange, FilesFollowTheLayoutsToTheByte) {
-  const std::string table = readWholeFile(DataDir + "/MODEL.BIN");
+  const std::string table = readWholeFile(DataDir + "/MODEL.BIN", file_limits::kModelDataFile);
   EXPECT_EQ(table.size(), 7u + 10080u);
   EXPECT_EQ(table.substr(0, 7), std::string("\xFD\0\0\0\0\x60\x27", 7));
-  const std::string runningKw = readWholeFile(DataDir + "/RUNKW.BIN");
+  const std::string runningKw = readWholeFile(DataDir + "/RUNKW.BIN", file_limits::kModelDataFile);
   EXPECT_EQ(runningKw.size(), 7u + 1200u);
   EXPECT_EQ(runningKw.substr(0, 7), std::string("\xFD\0\0\0\0\xB0\x04", 7));
   EXPECT_EQ(encodeModelTable(data->table), table);
   EXPECT_EQ(encodeRunningKwTable(data->runningKw), runningKw);
 
-  const std::string texts = readWholeFile(DataDir + "/MODELDAT.DAT");
+  const std::string texts = readWholeFile(DataDir + "/MODELDAT.DAT", file_limits::kModelDataFile);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), '\n'), ModelCount);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), '\r'), ModelCount);
   EXPECT_EQ(encodeModelText(data->text), texts);

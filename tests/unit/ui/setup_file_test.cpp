@@ -174,6 +174,11 @@ TEST_F(SetupFileStepTest, FileThatCannotBeReadGivesTheShippedColoursWithoutAMess
       {"not numbers", [] { writeFile("SETUP.INT", "\"X\",a,b,c,d,e,f\r\n"); }},
       {"empty", [] { writeFile("SETUP.INT", ""); }},
       {"a directory", [] { std::filesystem::create_directory("SETUP.INT"); }},
+      // Read without waiting for a writer, and without reading what never ends.
+      {"a named pipe", [] { ::mkfifo("SETUP.INT", 0644); }},
+      {"a link to /dev/zero", [] { std::filesystem::create_symlink("/dev/zero", "SETUP.INT"); }},
+      {"good items, then a megabyte",
+       [] { writeFile("SETUP.INT", "\"ours\",2,0,1,0,2,0\r\n" + std::string(1 << 20, ' ')); }},
       {"no permission to read",
        [] {
          writeFile("SETUP.INT", "\"ours\",2,0,1,0,2,0\r\n");

@@ -153,7 +153,10 @@ struct TerminalConsole::Terminal {
   // Takes the terminal back after release() or a hand-over that did not happen.
   void take() {
     if (hold == Hold::Held) return;
-    if (hold == Hold::HandedOver) reset_prog_mode();  // after endwin, doupdate does it
+    if (hold == Hold::HandedOver) {
+      reset_prog_mode();  // after endwin, doupdate does it
+      signals->releaseAfterHandOver();
+    }
     hold = Hold::Held;
     signals->setCrashRestore(true);
     fullRepaint = true;
@@ -421,6 +424,8 @@ void TerminalConsole::release() {
 
 void TerminalConsole::prepareHandOver() {
   Terminal& t = *terminal_;
+  // From here on a signal waits for the next program, which ends with the terminal restored.
+  t.signals->holdForHandOver();
   t.present(screen());
   // The shell's modes come back, but the alternate screen stays: the next program takes it
   // over without the shell's screen flashing up in between.

@@ -11,7 +11,7 @@
 //     std::cerr << e.what() << '\n';
 //     return 1;
 //   } catch (const planka::TerminalInterrupted& e) {
-//     return 128 + e.signal;               // Ctrl-C, SIGTERM, SIGHUP: the console is gone already
+//     return 128 + e.signal;               // Ctrl-C or an ending signal: the console is gone already
 //   }
 //
 // Only one TerminalConsole may exist at a time.
@@ -32,7 +32,8 @@ struct TerminalUnavailable : std::runtime_error {
 };
 
 // Thrown from waitKey/pollKey when the user interrupts the program (Ctrl-C, which arrives as a
-// key in raw mode, counts as SIGINT) or it is told to end (SIGTERM, SIGHUP). Deliberately not a
+// key in raw mode, counts as SIGINT) or a signal tells it to end (SIGTERM, SIGHUP, SIGQUIT and
+// every other one whose default is to end the process: terminal_signals.h). Deliberately not a
 // std::exception, so that only main's own handler catches it.
 struct TerminalInterrupted {
   int signal = 0;

@@ -11,8 +11,32 @@
 namespace planka {
 namespace {
 
-constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+enum class Kind { Untouched, Ending, Resize, Crash };
+
+// Signals raised by a fault of the program itself: the terminal is put back at once, as the
+// program cannot go on to its ordinary end.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
+
+// Signals that end a process by default and come from outside (or from a limit). SIGKILL and
+// SIGSTOP cannot be caught; the stop and continue signals, SIGCHLD and SIGURG do not end it.
+constexpr int kEndingSignals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,   SIGPIPE,
+    SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT,
+};
+
+Kind kindOf(int signal) {
+  if (signal == SIGWINCH) return Kind::Resize;
+  for (int crash : kCrashSignals) {
+    if (signal == crash) return Kind::Crash;
+  }
+  for (int ending : kEndingSignals) {
+    if (signal == ending) return Kind::Ending;
+  }
+  // The real-time signals end the process by default too; those below SIGRTMIN belong to the C
+  // library's threads and are left to it.
+  if (signal >= SIGRTMIN && signal <= SIGRTMAX) return Kind::Ending;
+  return Kind::Untouched;
+}
 
 // Everything a handler touches lives here, set up before the handlers go in.
 volatile sig_atomic_t gInterrupt = 0;
@@ -26,9 +50,8 @@ char gReset[512];
 std::size_t gResetLength = 0;
 bool gInstalled = false;
 
-struct sigaction gPreviousInterrupt[3];
-struct sigaction gPreviousCrash[5];
-struct sigaction gPreviousResize;
+struct sigaction gPrevious[NSIG];
+bool gReplaced[NSIG];
 
 void wake() {
   const int saved = errno;
@@ -38,7 +61,8 @@ void wake() {
 }
 
 void onInterrupt(int signal) {
-  gInterrupt = signal;
+  // The first one counts: a second signal while the program winds up changes nothing.
+  if (gInterrupt == 0) gInterrupt = signal;
   wake();
 }
 
@@ -61,16 +85,34 @@ void onCrash(int signal) {
   raise(signal);
 }
 
-void install(int signal, void (*handler)(int), int flags, struct sigaction* previous) {
+void install(int signal, void (*handler)(int), int flags) {
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = flags;
-  sigaction(signal, &action, previous);
+  gReplaced[signal] = sigaction(signal, &action, &gPrevious[signal]) == 0;
+}
+
+sigset_t endingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (kindOf(signal) == Kind::Ending) sigaddset(&set, signal);
+  }
+  return set;
+}
+
+void setEndingSignalsBlocked(bool blocked) {
+  const sigset_t set = endingSignals();
+  pthread_sigmask(blocked ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
 }
 
 }  // namespace
+
+bool TerminalSignals::endsTheProgram(int signal) {
+  return signal > 0 && signal < NSIG && kindOf(signal) == Kind::Ending;
+}
 
 TerminalSignals::TerminalSignals(int ttyFd, const termios& shellModes) {
   if (gInstalled) throw std::logic_error("terminal signal handlers are installed already");
@@ -87,18 +129,32 @@ TerminalSignals::TerminalSignals(int ttyFd, const termios& shellModes) {
   gResize = 0;
   gCrashRestore = 1;
   gInstalled = true;
-  // No SA_RESTART: a signal must end the wait for input at once.
-  for (int i = 0; i < 3; ++i) install(kInterruptSignals[i], onInterrupt, 0, &gPreviousInterrupt[i]);
-  install(SIGWINCH, onResize, 0, &gPreviousResize);
-  for (int i = 0; i < 5; ++i) {
-    install(kCrashSignals[i], onCrash, SA_RESETHAND | SA_NODEFER, &gPreviousCrash[i]);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    gReplaced[signal] = false;
+    switch (kindOf(signal)) {
+      case Kind::Ending:
+        // No SA_RESTART: a signal must end the wait for input at once.
+        install(signal, onInterrupt, 0);
+        break;
+      case Kind::Resize:
+        install(signal, onResize, 0);
+        break;
+      case Kind::Crash:
+        install(signal, onCrash, SA_RESETHAND | SA_NODEFER);
+        break;
+      case Kind::Untouched:
+        break;
+    }
   }
+  // A hand-over to this program held them back; from here on they are ours to handle.
+  setEndingSignalsBlocked(false);
 }
 
 TerminalSignals::~TerminalSignals() {
-  for (int i = 0; i < 3; ++i) sigaction(kInterruptSignals[i], &gPreviousInterrupt[i], nullptr);
-  sigaction(SIGWINCH, &gPreviousResize, nullptr);
-  for (int i = 0; i < 5; ++i) sigaction(kCrashSignals[i], &gPreviousCrash[i], nullptr);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (gReplaced[signal]) sigaction(signal, &gPrevious[signal], nullptr);
+    gReplaced[signal] = false;
+  }
   gCrashRestore = 0;
   close(gWakeRead);
   close(gWakeWrite);
@@ -135,5 +191,14 @@ void TerminalSignals::setResetSequence(const std::string& sequence) {
 }
 
 void TerminalSignals::setCrashRestore(bool armed) { gCrashRestore = armed ? 1 : 0; }
+
+void TerminalSignals::holdForHandOver() {
+  setEndingSignalsBlocked(true);
+  // Arrived before the hold and not yet acted on: raised again, it waits in the mask with the
+  // others and is not lost with this program's image.
+  if (const int signal = takeInterrupt()) raise(signal);
+}
+
+void TerminalSignals::releaseAfterHandOver() { setEndingSignalsBlocked(false); }
 
 }  // namespace planka
