@@ -182,10 +182,15 @@ std::string fileNameFromField(std::string_view fieldText, std::string_view exten
   return name;
 }
 
-std::string scratchFilePathFor(const std::string& fileName) {
+std::string scratchFilePathFor(const std::string& fileName, FileNameEncoding encoding) {
   const std::size_t slash = fileName.rfind('/');
   std::string directory = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
-  return directory + std::string(kScratchFileName);
+  return directory + diskFileName(kScratchFileName, encoding);
+}
+
+bool isScratchFileName(std::string_view diskName) {
+  return diskName == diskFileName(kScratchFileName, FileNameEncoding::Bytes) ||
+         diskName == diskFileName(kScratchFileName, FileNameEncoding::Utf8);
 }
 
 std::optional<std::string> askFileName(ProgramContext& context, std::string_view extension) {
@@ -199,7 +204,7 @@ std::optional<std::string> askFileName(ProgramContext& context, std::string_view
   screen.write(std::string(kFileNameWidth, ' '));
   context.enter();
   if (field.endingKey != 0) return std::nullopt;
-  return fileNameFromField(field.text, extension);
+  return diskFileName(fileNameFromField(field.text, extension), context.fileNames);
 }
 
 void attemptStep(ProgramContext& context, int stepNumber, int refusedPlace,
@@ -227,7 +232,7 @@ NameCheck checkFileName(ProgramContext& context, const std::string& fileName, in
   ErrorHandler& errors = context.errors;
   errors.record(location);
   errors.clearFileExistsFlag();
-  const std::string scratch = scratchFilePathFor(fileName);
+  const std::string scratch = scratchFilePathFor(fileName, context.fileNames);
   attemptStep(context, stepNumber, refusedPlace, [&] {
     if (!isUsableFileName(fileName)) throw Failure(code::BadFileName);
     createScratchFile(scratch);

@@ -10,12 +10,14 @@
 #include <string_view>
 
 #include "common/platform/files.h"
+#include "common/text/file_name_text.h"
 #include "common/ui/program_context.h"
 
 namespace planka {
 
-// The scratch file's name: three characters of code 242 of the PC character set, "≥≥≥".
-inline constexpr std::string_view kScratchFileName = "\u2265\u2265\u2265";
+// The scratch file's name as the PC character set spells it: three characters of code 242,
+// "≥≥≥". On disk it is named as a typed name would be (diskFileName).
+inline constexpr std::string_view kScratchFileName = "\xF2\xF2\xF2";
 
 struct DestinationQuestion {
   // Clears what needs clearing and places the cursor where the question is asked; the colours
@@ -51,12 +53,17 @@ DestinationOutcome sendDocument(ProgramContext& context, const DestinationQuesti
 // The name from a file name field: the text up to its first blank, then the extension.
 std::string fileNameFromField(std::string_view fieldText, std::string_view extension);
 
-// The scratch file beside the chosen file, so that renaming it never crosses file systems.
-std::string scratchFilePathFor(const std::string& fileName);
+// The scratch file beside the chosen file (a name on disk), so that renaming it never crosses
+// file systems.
+std::string scratchFilePathFor(const std::string& fileName, FileNameEncoding encoding);
+
+// Whether a name on disk is the scratch file's, in either encoding of names: a listing of the
+// user's files leaves it out.
+bool isScratchFileName(std::string_view diskName);
 
 // The file name field: an empty line, "ENTER FILE NAME: ", ten REVERSED blanks and a text entry
-// there. Nothing when the entry was left with a navigation key instead of Enter: the field then
-// holds no name the user typed.
+// there; the name on disk for what was typed. Nothing when the entry was left with a navigation
+// key instead of Enter: the field then holds no name the user typed.
 std::optional<std::string> askFileName(ProgramContext& context, std::string_view extension);
 
 enum class NameCheck {
@@ -65,7 +72,9 @@ enum class NameCheck {
   Declined,   // the name was taken and the user answered anything else
 };
 
-// Records `location`, creates the scratch file and renames it to the chosen name. A name that
+// Records `location`, creates the scratch file and renames it to the chosen name (a name on
+// disk). Anything else found under the scratch file's name is left alone and is a bad file name,
+// so that the user can choose another directory. A name that
 // the file system refuses goes to the error handler, as does an empty or directory-only name
 // (bad file name, 64). A disk that refuses writing (write protected, not ready) is reported and
 // then resumes at `refusedPlace` instead of being retried: the user gets to choose another name.

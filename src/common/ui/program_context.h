@@ -1,12 +1,13 @@
 #pragma once
 // What every screen of a program works on: the console, the colour scheme, the error handler,
-// the one field entry record and the installation settings.
+// the one field entry record, the installation settings and how file names are kept on disk.
 
 #include <string>
 #include <string_view>
 
 #include "common/platform/console.h"
 #include "common/platform/settings.h"
+#include "common/text/file_name_text.h"
 #include "common/ui/colour_scheme.h"
 #include "common/ui/error_handler.h"
 #include "common/ui/field_entry.h"
@@ -24,6 +25,8 @@ struct ProgramContext {
   ColourScheme colours;
   ErrorHandler errors;
   FieldEntry field;
+  // Taken from the locale, which the console has set up by the time a program makes its context.
+  FileNameEncoding fileNames = fileNameEncodingOfLocale();
 
   Screen& screen() { return console.screen(); }
   void select(Role role, bool blink = false) { selectRole(console.screen(), colours, role, blink); }

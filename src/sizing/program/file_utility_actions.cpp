@@ -64,10 +64,11 @@ std::optional<std::string> takeName(ProgramContext& context, const NameField& f)
   return context.field.text;
 }
 
+// The name on disk of the configuration named in the field.
 std::optional<std::string> takeConfigurationName(ProgramContext& context, const NameField& f) {
   const std::optional<std::string> typed = takeName(context, f);
   if (!typed) return std::nullopt;
-  return fileNameFromField(*typed, kExtension);
+  return diskFileName(fileNameFromField(*typed, kExtension), context.fileNames);
 }
 
 std::string withoutTrailingBlanks(std::string text) {
@@ -127,6 +128,17 @@ class NewFileRemover {
   std::string path_;
   bool armed_;
 };
+
+// The user's files among names read from disk, as the screen shows them: our own scratch file is
+// left out (our temporary files are hidden names, which the listing never holds).
+std::vector<std::string> userFileNames(const std::vector<std::string>& onDisk,
+                                       FileNameEncoding encoding) {
+  std::vector<std::string> shown;
+  for (const std::string& name : onDisk) {
+    if (!isScratchFileName(name)) shown.push_back(shownFileName(name, encoding));
+  }
+  return shown;
+}
 
 // The listing below the drive question, a page of rows at a time; each page ends with an empty
 // row and the request for a key, so that no name scrolls away unseen.
@@ -225,7 +237,7 @@ void identifyConfiguration(ProgramContext& context) {
 void deleteFile(ProgramContext& context) {
   const std::optional<std::string> typed = takeName(context, kDeleteField);
   if (!typed) return;
-  const std::string fileName = withoutTrailingBlanks(*typed);
+  const std::string fileName = diskFileName(withoutTrailingBlanks(*typed), context.fileNames);
   context.errors.record(location::SizingDeleteFile);
   attemptStep(context, kStepDelete, location::SizingDeleteFile, [&] { removeFile(fileName); });
 }
@@ -234,10 +246,11 @@ void listFiles(ProgramContext& context) {
   context.errors.record(location::SizingListDirectory);
   context.select(Role::Normal);
   context.screen().locate(12, 1);
-  const std::string drive = readLine(context.console, "DRIVE DESIGNATOR ? ");
+  const std::string drive =
+      diskFileName(readLine(context.console, "DRIVE DESIGNATOR ? "), context.fileNames);
   std::vector<std::string> names;
   attemptStep(context, kStepListDirectory, location::SizingListDirectory, [&] {
-    names = listDirectory("", drive + "*.*");
+    names = userFileNames(listDirectory("", drive + "*.*"), context.fileNames);
     if (names.empty()) throw Failure(code::FileNotFound, "no file matches " + drive + "*.*");
   });
   showListing(context, directoryListingRows(names));

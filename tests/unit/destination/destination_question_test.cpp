@@ -23,7 +23,7 @@ using testing::readFile;
 using testing::writeFile;
 
 constexpr std::string_view kQuestion = "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? ";
-const std::string kScratch{kScratchFileName};
+const std::string kScratch = diskFileName(kScratchFileName, fileNameEncodingOfLocale());
 
 // Three pages' worth of lines, larger than the small disk of the full-disk test.
 std::string sampleDocument() {
@@ -106,6 +106,18 @@ TEST_F(DestinationQuestionTest, TheNameEndsAtItsFirstBlank) {
     EXPECT_EQ(readFile(expected), document) << typed;
   }
   EXPECT_EQ(entriesOf("."), (std::vector<std::string>{"ABCDEFGHIJ.TSP", "MY.TSP", "report.TSP"}));
+}
+
+// In a UTF-8 locale the typed name and the scratch file are both named in UTF-8 on disk.
+TEST_F(DestinationQuestionTest, InAUtf8LocaleTheNameAndTheScratchFileAreUtf8OnDisk) {
+  context.fileNames = FileNameEncoding::Utf8;
+  writeFile("caf\xC3\xA9.TSP", "the old document\r\n");
+  toFile("caf\x82");  // "café" as the keyboard gives it, in code page 437
+  console.type("n");
+  abortAtTheQuestion();
+  EXPECT_EQ(send(), DestinationOutcome::Aborted);
+  EXPECT_EQ(entriesOf("."), (std::vector<std::string>{"caf\xC3\xA9.TSP", "\u2265\u2265\u2265"}));
+  EXPECT_EQ(readFile("caf\xC3\xA9.TSP"), "the old document\r\n");
 }
 
 TEST_F(DestinationQuestionTest, OnlyASingleLetterIsAnAnswer) {

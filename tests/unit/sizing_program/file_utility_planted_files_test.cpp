@@ -55,7 +55,7 @@ class ScratchPlantTest : public FileUtilityPlantedTest,
                          public ::testing::WithParamInterface<Plant> {};
 
 TEST_P(ScratchPlantTest, RefusesTheSaveAndLeavesThePlantedThingAlone) {
-  const std::string scratch = scratchFilePathFor("JOB.GSC");
+  const std::string scratch = scratchFilePathFor("JOB.GSC", context.fileNames);
   writeFile("VICTIM", std::string(1400, 'v'));
   GetParam().make(scratch);
   console.pressExtended(scan::F1).type("JOB\r").type(" ");  // keys 0 to 5
@@ -74,12 +74,12 @@ INSTANTIATE_TEST_SUITE_P(Planted, ScratchPlantTest, ::testing::ValuesIn(kScratch
                          });
 
 TEST_F(FileUtilityPlantedTest, AScratchFileLeftByAnEarlierCheckIsReplacedAndTheSaveGoesOn) {
-  writeFile(scratchFilePathFor("JOB.GSC"), "");
+  writeFile(scratchFilePathFor("JOB.GSC", context.fileNames), "");
   console.pressExtended(scan::F1).type("JOB\r").pressExtended(scan::F6);
   runFileUtility(program);
   EXPECT_EQ(readFile("JOB.GSC"),
             sizing::writeConfigurationFile(program.configuration, program.loads));
-  EXPECT_FALSE(fs::exists(scratchFilePathFor("JOB.GSC")));
+  EXPECT_FALSE(fs::exists(scratchFilePathFor("JOB.GSC", context.fileNames)));
 }
 
 TEST_F(FileUtilityPlantedTest, APipeOrADeviceAsAConfigurationIsADamagedFile) {
