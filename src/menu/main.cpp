@@ -1,15 +1,21 @@
 // PLANKA01: the program the user starts.
 
+#include "common/platform/program_command_line.h"
 #include "common/platform/settings.h"
 #include "common/platform/terminal/terminal_main.h"
 #include "menu/planka01.h"
+#include "menu/planka01_help.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace planka;
+  // Answered before the terminal or any file is touched.
+  if (const auto answered = answerCommandLine(argc, argv, "PLANKA01", planka01HelpText()))
+    return *answered;
   return runOnTerminal("PLANKA01", [](Console& console) {
     Planka01Setup setup;
     setup.programDirectory = executableDirectory();
-    setup.settings = loadInstallationSettings(setup.programDirectory);
+    setup.settings =
+        loadInstallationSettings(installationSettingsDirectory(setup.programDirectory));
     return runPlanka01(console, setup);
   });
 }

@@ -30,6 +30,8 @@ std::string* settingNamed(InstallationSettings& settings, std::string_view key) 
   return nullptr;
 }
 
+constexpr const char* kSettingsFileName = "planka.ini";
+
 constexpr const char* SettingNames[] = {"PLANKA_SUPPORT_PHONE", "PLANKA_SUPPORT_EXTENSION",
                                         "PLANKA_APPLICATIONS_PHONE", "PLANKA_PRINTER"};
 
@@ -61,7 +63,8 @@ void fitToItsUse(std::string& shown, std::size_t width) {
 
 InstallationSettings loadInstallationSettings(const std::string& directory) {
   InstallationSettings settings;
-  const std::string path = (directory.empty() ? std::string(".") : directory) + "/planka.ini";
+  const std::string path =
+      (directory.empty() ? std::string(".") : directory) + "/" + kSettingsFileName;
   try {
     if (fileExists(path))
       applySettingsFile(readWholeFile(path, file_limits::kSettingsFile), settings);
@@ -76,6 +79,12 @@ InstallationSettings loadInstallationSettings(const std::string& directory) {
   fitToItsUse(settings.supportExtension, kSupportExtensionWidth);
   fitToItsUse(settings.applicationsPhone, kApplicationsPhoneWidth);
   return settings;
+}
+
+std::string installationSettingsDirectory(const std::string& programDirectory) {
+  const std::string beside = programDirectory.empty() ? std::string(".") : programDirectory;
+  if (fileExists(beside + "/" + kSettingsFileName)) return beside;
+  return (beside == "/" ? std::string() : beside) + "/../share/planka";
 }
 
 std::string executableDirectory() {

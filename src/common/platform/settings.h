@@ -1,6 +1,7 @@
 #pragma once
 // Installation settings: the support and applications telephone numbers and where printed output
-// goes. Read from "planka.ini" beside the programs (KEY=value lines); every setting has a working
+// goes. Read from "planka.ini" beside the programs, or in the installed data folder (KEY=value
+// lines); every setting has a working
 // default, and an environment variable of the same name overrides the file.
 
 #include <cstddef>
@@ -29,6 +30,11 @@ struct InstallationSettings {
 // telephone settings are texts of the screens and documents: control bytes in them become
 // blanks, and each is cut to its width.
 InstallationSettings loadInstallationSettings(const std::string& directory);
+
+// Where the settings file of programs in `programDirectory` is: beside them when it is there
+// (the build tree, or an installation that keeps it so), else in the installation's shared data
+// folder "<programDirectory>/../share/planka". The folder named need not hold a file.
+std::string installationSettingsDirectory(const std::string& programDirectory);
 
 // The directory of the running executable, with no trailing slash ("/" for the root). Where the
 // system cannot tell (no /proc), ".".

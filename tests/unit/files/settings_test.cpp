@@ -102,6 +102,25 @@ TEST_F(InstallationSettingsTest, UnreadableFileLeavesTheDefaults) {
   EXPECT_EQ(loadInstallationSettings(dir.path()).printer, "|lp");
 }
 
+// The build tree keeps the file beside the programs; an installation keeps it with the shipped
+// data, share/planka beside bin. The one beside the programs wins when both are there.
+TEST_F(InstallationSettingsTest, TheFileBesideTheProgramsElseTheInstalledOne) {
+  std::filesystem::create_directories(dir / "bin");
+  std::filesystem::create_directories(dir / "share/planka");
+  dir.put("share/planka/planka.ini", "PLANKA_PRINTER=/dev/usb/lp0\n");
+  const std::string programs = dir / "bin";
+
+  const std::string installed = installationSettingsDirectory(programs);
+  EXPECT_EQ(std::filesystem::canonical(installed),
+            std::filesystem::canonical(dir / "share/planka"));
+  EXPECT_EQ(loadInstallationSettings(installed).printer, "/dev/usb/lp0");
+
+  dir.put("bin/planka.ini", "PLANKA_PRINTER=|lp -d office\n");
+  EXPECT_EQ(installationSettingsDirectory(programs), programs);
+  EXPECT_EQ(loadInstallationSettings(installationSettingsDirectory(programs)).printer,
+            "|lp -d office");
+}
+
 TEST(ExecutableDirectory, IsWhereTheTestProgramLives) {
   EXPECT_EQ(std::filesystem::canonical(executableDirectory()),
             std::filesystem::canonical(std::filesystem::path(PLANKA_BINARY_DIR) / "bin"));
