@@ -53,10 +53,11 @@ int main(int argc, char** argv) {
   app.fallthrough(false);
 
   planka::cli::addModelsVerb(app);
+  planka::cli::addStartVerb(app);
 
   try {
     app.parse(argc, argv);
-    if (app.get_subcommands().empty()) return usageFailure(app, "a verb is required");
+    if (app.get_subcommands().empty()) planka::cli::startSystem(".");
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {

@@ -3,6 +3,8 @@
 // function (one file each under verbs/). A verb parses its own options and does its work in its
 // callback; it ends with CommandError (command_error.h) when it cannot.
 
+#include <string>
+
 namespace CLI {
 class App;
 }
@@ -14,5 +16,10 @@ void addReportVerb(CLI::App& app);  // planka report JOB.GSC --option N [-o FILE
 void addSpecVerb(CLI::App& app);    // planka spec JOB.GSC --option N [answers] [-o FILE]
 void addTspVerb(CLI::App& app);     // planka tsp --switch PART[:QTY]... [-o FILE]
 void addModelsVerb(CLI::App& app);  // planka models [--format]
+void addStartVerb(CLI::App& app);   // planka start [DIR]
+
+// What "planka start" and planka with no verb do: seed the job folder and replace this process
+// by PLANKA01 there. Returns only by throwing CommandError.
+[[noreturn]] void startSystem(const std::string& folder);
 
 }  // namespace planka::cli

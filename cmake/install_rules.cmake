@@ -1,0 +1,30 @@
+# Where an installation puts the system (GNU layout under the prefix):
+#   bin/                 PLANKA01, PLANKA02, PLANKA03 side by side (a hand-over looks for its
+#                        sibling only beside the running program) and the planka command
+#   share/planka/        the shipped data files that "planka start" copies into a job folder,
+#                        the installation settings file planka.ini and the sample jobs
+#   share/man/           the manual pages
+#   share/doc/planka/    the README and the notes on the data sources
+# The programs find share/planka relative to their own directory, so the tree can be installed
+# under any prefix or staged with DESTDIR; nothing installed refers to the build tree.
+include(GNUInstallDirs)
+set(PLANKA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/planka)
+
+foreach(program PLANKA01 PLANKA02 PLANKA03 planka)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+install(FILES ${CMAKE_BINARY_DIR}/data/MODELDAT.DAT ${CMAKE_BINARY_DIR}/data/MODEL.BIN
+              ${CMAKE_BINARY_DIR}/data/RUNKW.BIN ${CMAKE_BINARY_DIR}/data/SETUP.INT
+              ${CMAKE_SOURCE_DIR}/data/planka.ini
+        DESTINATION ${PLANKA_INSTALL_DATADIR})
+if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/data/examples)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/examples/ DESTINATION ${PLANKA_INSTALL_DATADIR}/examples
+          FILES_MATCHING PATTERN "*.GSC")
+endif()
+
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/data/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        RENAME data-sources.md)

@@ -1,0 +1,65 @@
+// planka start [DIR], and planka with no verb: the system started in a job folder. The folder
+// (the current one by default) is made when missing and gets the shipped data files it lacks;
+// then PLANKA01 replaces this process there. PLANKA01 is taken from this program's own
+// directory, never from PATH, so that the launcher always starts its own installation.
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "cli/command_error.h"
+#include "cli/data_location.h"
+#include "cli/job_folder.h"
+#include "cli/verbs.h"
+#include "common/platform/settings.h"
+
+namespace planka::cli {
+
+namespace {
+
+// The folder as the user will recognise it in the message: absolute, without "." and "..".
+std::string shownPath(const std::string& path) {
+  std::error_code error;
+  const auto canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+  return error ? path : canonical.string();
+}
+
+}  // namespace
+
+void startSystem(const std::string& folder) {
+  const std::string programDirectory = executableDirectory();
+  const std::string shipped = shippedDataDirectory(programDirectory);
+  const auto copied = seedJobFolder(folder, shipped);
+  if (const std::string report = seedingReport(copied, shownPath(shipped), shownPath(folder));
+      !report.empty()) {
+    std::cerr << report << std::endl;
+  }
+  if (::chdir(folder.c_str()) != 0) throw fileError(folder, std::strerror(errno));
+
+  const std::string program = programDirectory + "/PLANKA01";
+  char name[] = "PLANKA01";
+  char* argv[] = {name, nullptr};
+  ::execv(program.c_str(), argv);
+  throw fileError(program, std::string("cannot be started: ") + std::strerror(errno));
+}
+
+void addStartVerb(CLI::App& app) {
+  auto folder = std::make_shared<std::string>(".");
+  CLI::App* verb = app.add_subcommand(
+      "start",
+      "Start the system (PLANKA01) in the job folder DIR, by default the current one; DIR is "
+      "made when missing, and the shipped data files it lacks (SETUP.INT, MODELDAT.DAT, "
+      "MODEL.BIN, RUNKW.BIN) are copied into it, while files already there are kept. This is "
+      "also what planka does with no verb.");
+  verb->add_option("DIR", *folder, "The job folder (default: the current folder)")
+      ->type_name("DIR");
+  verb->callback([folder] { startSystem(*folder); });
+}
+
+}  // namespace planka::cli
