@@ -28,3 +28,5 @@ endif()
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
         RENAME data-sources.md)
+
+include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)
