@@ -30,3 +30,4 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/README.md DESTINATION ${CMAKE_INSTALL_DOC
         RENAME data-sources.md)
 
 include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/debian_package.cmake)
