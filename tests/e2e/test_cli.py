@@ -27,7 +27,9 @@ class HelpAndVersionTest(CommandLineTestCase):
     def test_usage_errors(self):
         for args, words in ((["models", "--format", "xml"], "--format"),
                             (["frobnicate"], "frobnicate"),
-                            ([], "verb")):
+                            # planka alone starts the system (test_install); start takes one
+                            # folder at most.
+                            (["start", "one", "two"], "two")):
             with self.subTest(args=args):
                 self.assertFailsWith(self.planka(*args), 2, words)
 
