@@ -9,6 +9,7 @@
 
 #include "cli/command_error.h"
 #include "common/platform/failure.h"
+#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 #include "common/ui/setup_file.h"
 #include "sizing/engine/model_data_files.h"
@@ -28,10 +29,11 @@ void makeFolder(const std::string& folder) {
   if (error) throw fileError(folder, error.message());
 }
 
+// Every shipped file is far below the model data limit, the largest of their kinds.
 void copyWhole(const std::string& from, const std::string& to) {
   std::string bytes;
   try {
-    bytes = readWholeFile(from);
+    bytes = readWholeFile(from, file_limits::kModelDataFile);
   } catch (const Failure& failure) {
     throw fileError(from, failureReason(failure));
   }
