@@ -8,8 +8,9 @@ cd "$top"
 jobs=$(nproc)
 
 # clang and its runtime (libclang-rt-dev: the fuzzer and sanitizer libraries of the release's
-# clang, libclang-rt-14-dev on Debian 12) for the fuzz targets; Google Benchmark for the benchmark.
-"$top/scripts/ensure-deps.sh" clang libclang-rt-dev libbenchmark-dev
+# clang, libclang-rt-14-dev on Debian 12) for the fuzz targets; Google Benchmark for the benchmark;
+# poppler-utils to read back the PDFs.
+"$top/scripts/ensure-deps.sh" clang libclang-rt-dev libbenchmark-dev poppler-utils
 # The installation tests: the Debian package tools (dpkg-shlibdeps is in dpkg-dev), lintian,
 # both formatters of the manual pages and man itself.
 "$top/scripts/ensure-deps.sh" dpkg-dev lintian mandoc groff man-db

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
 
   planka::cli::addModelsVerb(app);
   planka::cli::addStartVerb(app);
+  planka::cli::addPdfVerb(app);
 
   try {
     app.parse(argc, argv);

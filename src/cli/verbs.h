@@ -17,6 +17,7 @@ void addSpecVerb(CLI::App& app);    // planka spec JOB.GSC --option N [answers] 
 void addTspVerb(CLI::App& app);     // planka tsp --switch PART[:QTY]... [-o FILE]
 void addModelsVerb(CLI::App& app);  // planka models [--format]
 void addStartVerb(CLI::App& app);   // planka start [DIR]
+void addPdfVerb(CLI::App& app);     // planka pdf FILE|- [-o OUT.pdf | --out-dir DIR] [--paper]
 
 // What "planka start" and planka with no verb do: seed the job folder and replace this process
 // by PLANKA01 there. Returns only by throwing CommandError.

@@ -95,9 +95,13 @@ LoadTotals computeLoadFigures(MotorLoadList& loads, float lightingKw,
   float earlierRunningKw = 0;
   totals.worstStepKva = 0;
   totals.totalStartingKva = 0;
+  totals.stepCount = 0;
   auto closeStep = [&] {
     const float demand = stepStartingSum + earlierRunningKw;
     if (demand > totals.worstStepKva) totals.worstStepKva = demand;
+    if (totals.stepCount < MaxStepDemands) {
+      totals.steps[static_cast<std::size_t>(totals.stepCount++)] = {currentStep, demand};
+    }
     stepStartingSum = 0;
     earlierRunningKw = earlierRunningKw + stepRunningSum;
     stepRunningSum = 0;

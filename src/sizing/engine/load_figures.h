@@ -8,7 +8,7 @@ namespace planka::sizing {
 
 // Sorts lines 1 to loadCount by horsepower and then (stably) by step, in place; fills runningKw
 // and startingKva of every line; returns the three totals, the lighting load (a unity power
-// factor load on from step 1) included.
+// factor load on from step 1) included, and the demand of each step the worst one was taken from.
 //
 // Hardening for data that no screen can produce: a loadCount outside 0 to 18 is taken as the
 // nearest of them; the running kW lookup never walks past the last table row (a horsepower above

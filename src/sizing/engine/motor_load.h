@@ -26,10 +26,25 @@ struct MotorLoadList {
   std::int16_t loadCount = 0;
 };
 
+// The starting demand of one step: its loads' starting kVA plus the running kW of everything
+// started before it, the lighting load included.
+struct StepDemand {
+  float step = 0;
+  float demandKva = 0;
+};
+
+// One more step than there are lines: the lighting load forms a step of its own when no line is
+// in step 1.
+inline constexpr int MaxStepDemands = MaxLoadLines + 1;
+
 struct LoadTotals {
   float totalRunningKw = 0;    // all lines plus the lighting load
   float totalStartingKva = 0;  // all lines plus the lighting load
   float worstStepKva = 0;      // the largest demand of any starting step
+  // The demand of each step in starting order, as the worst step was chosen from them (for the
+  // chart of the option report); entries 0 to stepCount - 1.
+  std::array<StepDemand, MaxStepDemands> steps{};
+  int stepCount = 0;
 };
 
 }  // namespace planka::sizing

@@ -130,6 +130,39 @@ TEST_F(LoadFigures, LightingFormsItsOwnStepWhenNoLoadIsInStepOne) {
   EXPECT_EQ(compute({{2, 1, 1, "@"}, {4, 1, 1, "@"}}, 10).worstStepKva, 12.0f);
 }
 
+// The demands the worst step was chosen from, kept for the chart of the option report.
+std::vector<std::pair<float, float>> demandsOf(const LoadTotals& t) {
+  std::vector<std::pair<float, float>> demands;
+  for (int i = 0; i < t.stepCount; ++i) {
+    demands.emplace_back(t.steps[static_cast<std::size_t>(i)].step,
+                         t.steps[static_cast<std::size_t>(i)].demandKva);
+  }
+  return demands;
+}
+
+TEST_F(LoadFigures, EveryStepsDemandIsKeptInStartingOrder) {
+  using Demands = std::vector<std::pair<float, float>>;
+  EXPECT_EQ(demandsOf(compute({{2, 3.75f, 8, "@"}, {1, 4, 5, "@"}}, 10)),
+            (Demands{{1, 30}, {2, 45}}));
+  // Without a load in step 1 the lighting starts on its own, as step 1.
+  EXPECT_EQ(demandsOf(compute({{2, 1, 1, "@"}, {4, 1, 1, "@"}}, 10)),
+            (Demands{{1, 10}, {2, 11}, {4, 12}}));
+  EXPECT_EQ(demandsOf(compute({}, 12.5f)), (Demands{{1, 12.5f}}));
+  // Eighteen loads, each in a step of its own after the lighting: nineteen steps.
+  std::vector<Line> lines;
+  for (int s = 2; s <= 19; ++s) lines.push_back({static_cast<float>(s), 1, 1, "@"});
+  loads = {};
+  for (const Line& l : lines) {
+    loads.lines[static_cast<std::size_t>(++loads.loadCount)] = {
+        l.step, l.quantity, l.horsepower, l.code, "", 0, 0};
+  }
+  const LoadTotals t = computeLoadFigures(loads, 1, table);
+  ASSERT_EQ(t.stepCount, MaxStepDemands);
+  // Step 19: its own 1 kVA and the running kW of the lighting and the seventeen loads before.
+  EXPECT_EQ(demandsOf(t).back(), (std::pair<float, float>{19, 19}));
+  EXPECT_EQ(t.worstStepKva, 19.0f);
+}
+
 TEST_F(LoadFigures, AllLoadsInOneStepMakeTheWorstStepTheTotal) {
   const LoadTotals t = compute({{3, 2, 10, "F"}, {3, 1, 4, "@"}, {3, 5, 1, "M"}}, 7);
   EXPECT_EQ(t.worstStepKva, t.totalStartingKva);

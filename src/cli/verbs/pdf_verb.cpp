@@ -1,0 +1,126 @@
+// planka pdf: a document of the programs (.TSP, .OPT, .GSP) as PDF. With "--out-dir DIR" each
+// PDF is named after the kind of document and the time, which makes the command usable as the
+// printer: PLANKA_PRINTER='|planka pdf --out-dir DIR -' turns every job the programs print into
+// a PDF in DIR.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "cli/command_error.h"
+#include "cli/document_output.h"
+#include "cli/new_file_output.h"
+#include "cli/verbs.h"
+#include "pdf/document_kind.h"
+#include "pdf/document_pages.h"
+#include "pdf/document_pdf.h"
+#include "pdf/paper.h"
+#include "pdf/pdf_error.h"
+
+namespace planka::cli {
+namespace {
+
+// Our longest document is a few dozen kilobytes; anything far larger is not one of them, and
+// reading it whole would only use up memory.
+constexpr std::size_t MaxDocumentBytes = 4 * 1024 * 1024;
+
+struct PdfOptions {
+  std::string input;  // a file, or "-" for standard input
+  DocumentOutput output;
+  std::string outDirectory;
+  std::string paper = "letter";
+};
+
+std::string inputName(const std::string& input) {
+  return input == "-" ? std::string("standard input") : input;
+}
+
+std::string readDocumentInput(const std::string& input) {
+  const bool standardInput = input == "-";
+  const int fd = standardInput ? STDIN_FILENO : ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw fileError(input, std::strerror(errno));
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int err = errno;
+      if (!standardInput) ::close(fd);
+      throw fileError(inputName(input), std::strerror(err));
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    if (bytes.size() > MaxDocumentBytes) {
+      if (!standardInput) ::close(fd);
+      throw fileError(inputName(input), "not a document of this system: it is too large");
+    }
+  }
+  if (!standardInput) ::close(fd);
+  return bytes;
+}
+
+// "OPT-20261223-142501", from the kind the bytes show and the local time.
+std::string outputStem(std::string_view document) {
+  const pdf::DocumentReading reading = pdf::readDocumentPages(document);
+  const pdf::DocumentKind kind =
+      reading.document ? reading.document->kind : pdf::DocumentKind::Other;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return std::string(pdf::kindCode(kind)) + "-" + stamp;
+}
+
+void runPdf(const PdfOptions& options) {
+  if (options.output.file.empty() && options.outDirectory.empty() && ::isatty(STDOUT_FILENO)) {
+    throw usageError("a PDF is not for the terminal: give -o OUT.pdf or --out-dir DIR");
+  }
+  const std::string document = readDocumentInput(options.input);
+  std::string bytes;
+  try {
+    bytes = pdf::documentToPdf(document, *pdf::paperNamed(options.paper));
+  } catch (const pdf::PdfError& error) {
+    throw fileError(inputName(options.input), error.what());
+  }
+  if (!options.outDirectory.empty()) {
+    writeNewFileIn(options.outDirectory, outputStem(document), ".pdf", bytes);
+  } else {
+    writeDocument(options.output, bytes);
+  }
+}
+
+}  // namespace
+
+void addPdfVerb(CLI::App& app) {
+  auto options = std::make_shared<PdfOptions>();
+  CLI::App* verb = app.add_subcommand(
+      "pdf",
+      "A .TSP, .OPT or .GSP document as PDF: one page for each of its pages, in DejaVu Sans Mono "
+      "(fonts-dejavu-core), embedded.\n"
+      "As the printer of the programs: PLANKA_PRINTER='|planka pdf --out-dir DIR -' writes each "
+      "printed job as DIR/KIND-YYYYMMDD-HHMMSS.pdf.");
+  verb->add_option("FILE", options->input, "The document, or - for standard input")
+      ->required()
+      ->type_name("FILE|-");
+  addDocumentOutputOptions(*verb, options->output);
+  CLI::Option* outDir =
+      verb->add_option("--out-dir", options->outDirectory,
+                       "Write the PDF into DIR as KIND-YYYYMMDD-HHMMSS.pdf (a suffix -2, -3, ... "
+                       "when that name is taken; no file is ever replaced)")
+          ->type_name("DIR");
+  outDir->excludes(verb->get_option("--output"));
+  outDir->excludes(verb->get_option("--force"));
+  verb->add_option("--paper", options->paper, "Paper size (default letter)")
+      ->type_name("letter|a4")
+      ->transform(CLI::IsMember({"letter", "a4"}, CLI::ignore_case));
+  verb->callback([options] { runPdf(*options); });
+}
+
+}  // namespace planka::cli

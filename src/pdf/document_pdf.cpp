@@ -1,0 +1,51 @@
+#include "pdf/document_pdf.h"
+
+#include "pdf/chart_drawing.h"
+#include "pdf/document_fonts.h"
+#include "pdf/document_pages.h"
+#include "pdf/pdf_canvas.h"
+#include "pdf/pdf_error.h"
+#include "pdf/sheet_drawing.h"
+#include "pdf/unicode_text.h"
+#include "planka_version.h"
+
+namespace planka::pdf {
+namespace {
+
+DocumentPages readOrRefuse(std::string_view bytes) {
+  DocumentReading reading = readDocumentPages(bytes);
+  if (!reading.document) throw PdfError("not a document of this system: " + reading.refusal);
+  return std::move(*reading.document);
+}
+
+PdfMetadata metadataOf(const DocumentPages& document) {
+  std::string title(kindName(document.kind));
+  if (!document.project.empty()) title += ", " + utf8FromCp437(document.project);
+  return {title, std::string("planka ") + PLANKA_VERSION_TEXT};
+}
+
+std::string render(const DocumentPages& document, const SizingChart* chart, Paper paper) {
+  requireDocumentFonts();
+  PdfCanvas canvas(paperSize(paper), metadataOf(document));
+  for (const Sheet& sheet : document.sheets) {
+    drawSheet(canvas.context(), canvas.paper(), sheet);
+    canvas.endPage();
+  }
+  if (chart) {
+    drawSizingChart(canvas.context(), canvas.paper(), *chart);
+    canvas.endPage();
+  }
+  return canvas.finish();
+}
+
+}  // namespace
+
+std::string documentToPdf(std::string_view documentBytes, Paper paper) {
+  return render(readOrRefuse(documentBytes), nullptr, paper);
+}
+
+std::string optionReportToPdf(std::string_view reportBytes, const SizingChart& chart, Paper paper) {
+  return render(readOrRefuse(reportBytes), &chart, paper);
+}
+
+}  // namespace planka::pdf

@@ -1,0 +1,161 @@
+"""planka pdf as a user and a print command run it: a document of each kind from a file or
+standard input, the --out-dir names (kind and time, never replacing a file), the paper sizes,
+and what it refuses (not a document of ours, a missing font) with a message and no output."""
+
+import os
+import re
+import subprocess
+import time
+import unittest
+
+from cli_support import CommandLineTestCase, planka_path
+
+REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GOLDEN = {
+    "TSP": os.path.join(REPOSITORY, "tests/unit/transfer/golden/two_switches.TSP"),
+    "OPT": os.path.join(REPOSITORY, "tests/unit/sizing_program/golden/two_steps.OPT"),
+    "GSP": os.path.join(REPOSITORY, "tests/unit/genspec/golden/diesel_day_tank.GSP"),
+}
+PAGES = {"TSP": 4, "OPT": 2, "GSP": 6}
+
+
+def pdfinfo(path):
+    return subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+
+
+def pdf_text(path):
+    return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True,
+                          check=True).stdout
+
+
+def planka_with_input(data, *args, cwd, env=None):
+    full_env = dict(os.environ)
+    full_env.update(env or {})
+    return subprocess.run([planka_path(), *args], input=data, cwd=cwd, env=full_env,
+                          capture_output=True, timeout=60)
+
+
+class PdfCommandTest(CommandLineTestCase):
+    def test_each_kind_from_a_file_and_from_standard_input(self):
+        work = self.workdir()
+        for kind, source in GOLDEN.items():
+            with self.subTest(kind=kind):
+                out = os.path.join(work, kind + ".pdf")
+                result = self.planka("pdf", source, "-o", out, cwd=work)
+                self.assertEqual(result.status, 0, result.stderr)
+                self.assertEqual(result.stdout + result.stderr, b"")
+                self.assertIn("Pages:           %d\n" % PAGES[kind], pdfinfo(out))
+                with open(source, "rb") as f:
+                    piped = planka_with_input(f.read(), "pdf", "-", "-o", kind + "-in.pdf",
+                                              cwd=work)
+                self.assertEqual(piped.returncode, 0, piped.stderr)
+                self.assertEqual(pdf_text(os.path.join(work, kind + "-in.pdf")), pdf_text(out))
+
+    def test_paper_sizes(self):
+        work = self.workdir()
+        for paper, size in (("letter", "612 x 792 pts (letter)"),
+                            ("A4", "595.276 x 841.89 pts (A4)")):
+            with self.subTest(paper=paper):
+                self.assertEqual(self.planka("pdf", GOLDEN["GSP"], "--paper", paper, "-o",
+                                             paper + ".pdf", cwd=work).status, 0)
+                self.assertIn("Page size:       " + size, pdfinfo(os.path.join(work,
+                                                                                paper + ".pdf")))
+
+    def test_an_existing_file_is_kept_unless_forced(self):
+        work = self.workdir()
+        out = os.path.join(work, "OUT.pdf")
+        with open(out, "wb") as f:
+            f.write(b"keep")
+        self.assertFailsWith(self.planka("pdf", GOLDEN["OPT"], "-o", out, cwd=work), 1,
+                             "file exists")
+        with open(out, "rb") as f:
+            self.assertEqual(f.read(), b"keep")
+        self.assertEqual(self.planka("pdf", GOLDEN["OPT"], "-o", out, "--force", cwd=work)
+                         .status, 0)
+        self.assertIn("Pages:           2\n", pdfinfo(out))
+        self.assertEqual(sorted(os.listdir(work)), ["OUT.pdf"])
+
+    def test_out_dir_names_each_pdf_after_its_kind_and_the_time(self):
+        work = self.workdir()
+        outdir = os.path.join(work, "pdfs")
+        os.mkdir(outdir)
+        for kind, source in GOLDEN.items():
+            with open(source, "rb") as f:
+                result = planka_with_input(f.read(), "pdf", "--out-dir", outdir, "-", cwd=work)
+            self.assertEqual(result.returncode, 0, result.stderr)
+        names = sorted(os.listdir(outdir))
+        self.assertEqual(len(names), 3, names)
+        for name, kind in zip(names, ("GSP", "OPT", "TSP")):
+            self.assertRegex(name, r"^%s-\d{8}-\d{6}\.pdf$" % kind)
+            stamp = time.strptime(name[4:19], "%Y%m%d-%H%M%S")
+            self.assertLess(abs(time.mktime(stamp) - time.time()), 120)
+
+    def test_out_dir_never_replaces_a_file(self):
+        outdir = self.workdir()
+        # Every name the next seconds could give is taken already.
+        now = time.time()
+        taken = {}
+        for second in range(-1, 30):
+            name = "OPT-%s.pdf" % time.strftime("%Y%m%d-%H%M%S", time.localtime(now + second))
+            taken[name] = ("keep %d" % second).encode()
+            with open(os.path.join(outdir, name), "wb") as f:
+                f.write(taken[name])
+        for _ in range(2):
+            result = self.planka("pdf", GOLDEN["OPT"], "--out-dir", outdir, cwd=outdir)
+            self.assertEqual(result.status, 0, result.stderr)
+        for name, content in taken.items():
+            with open(os.path.join(outdir, name), "rb") as f:
+                self.assertEqual(f.read(), content, name)
+        new = sorted(set(os.listdir(outdir)) - set(taken))
+        self.assertEqual(len(new), 2, new)
+        self.assertTrue(all(re.fullmatch(r"OPT-\d{8}-\d{6}-[23]\.pdf", n) for n in new), new)
+        for name in new:
+            self.assertIn("Pages:           2\n", pdfinfo(os.path.join(outdir, name)))
+
+    def test_what_is_not_a_document_of_ours_is_refused_with_no_output(self):
+        long_page = b"x\r\n" * 67 + b"\x0c"
+        cases = (("binary", b"\x7fELF\x02\x01\x01\x00\x00\x00",
+                  "it is not a text document (control byte 2 at offset 4)"),
+                 ("empty", b"", "it is empty"),
+                 ("long page", long_page, "page 1 has 67 lines; a page holds 66"),
+                 ("wide line", b"w" * 81 + b"\r\n",
+                  "line 1 of page 1 is 81 characters wide; a page holds 80"))
+        for name, data, reason in cases:
+            with self.subTest(name):
+                work = self.workdir()
+                outdir = os.path.join(work, "pdfs")
+                os.mkdir(outdir)
+                with open(os.path.join(work, "IN.TXT"), "wb") as f:
+                    f.write(data)
+                result = self.planka("pdf", "IN.TXT", "-o", "OUT.pdf", cwd=work)
+                self.assertFailsWith(result, 1, "IN.TXT: not a document of this system: " + reason)
+                piped = planka_with_input(data, "pdf", "--out-dir", outdir, "-", cwd=work)
+                self.assertEqual(piped.returncode, 1)
+                self.assertIn(b"standard input: not a document of this system", piped.stderr)
+                self.assertEqual(sorted(os.listdir(work)), ["IN.TXT", "pdfs"])
+                self.assertEqual(os.listdir(outdir), [])
+
+    def test_a_missing_font_names_the_package_to_install(self):
+        work = self.workdir()
+        config = os.path.join(work, "fonts.conf")
+        with open(config, "w") as f:
+            f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n'
+                    "<fontconfig></fontconfig>\n")
+        result = self.planka("pdf", GOLDEN["TSP"], "-o", "OUT.pdf", cwd=work,
+                             env={"FONTCONFIG_FILE": config, "FONTCONFIG_PATH": work,
+                                  "XDG_CACHE_HOME": work, "HOME": work})
+        self.assertEqual(result.status, 1, result.stderr)
+        self.assertIn(b"DejaVu Sans Mono is not installed; install the Debian package "
+                      b"fonts-dejavu-core", result.stderr)
+        self.assertFalse(os.path.exists(os.path.join(work, "OUT.pdf")))
+
+    def test_usage_errors(self):
+        for args, words in ((["pdf", GOLDEN["OPT"], "--paper", "b5"], "--paper"),
+                            (["pdf", GOLDEN["OPT"], "-o", "X.pdf", "--out-dir", "."], "excludes"),
+                            (["pdf"], "FILE")):
+            with self.subTest(args=args):
+                self.assertFailsWith(self.planka(*args), 2, words)
+
+
+if __name__ == "__main__":
+    unittest.main()
