@@ -55,6 +55,8 @@ class PackageTest(unittest.TestCase):
         depends = field("Depends")
         for library in ("libc6", "libstdc++6", "libncursesw6"):
             self.assertRegex(depends, r"(^|, )%s \(>= [^)]+\)" % re.escape(library))
+        # The font of the PDFs, which no library dependency brings.
+        self.assertRegex(depends, r"(^|, )fonts-dejavu-core(,|$)")
 
     def test_contents_are_owned_by_root_with_the_expected_files(self):
         listing = run(["dpkg-deb", "-c", PACKAGE]).stdout.decode().splitlines()

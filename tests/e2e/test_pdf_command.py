@@ -51,6 +51,25 @@ class PdfCommandTest(CommandLineTestCase):
                 self.assertEqual(piped.returncode, 0, piped.stderr)
                 self.assertEqual(pdf_text(os.path.join(work, kind + "-in.pdf")), pdf_text(out))
 
+    def test_without_o_the_pdf_is_named_after_the_document(self):
+        work = self.workdir()
+        with open(GOLDEN["OPT"], "rb") as f:
+            report = f.read()
+        for name in ("JOB.OPT", "noextension"):
+            with open(os.path.join(work, name), "wb") as f:
+                f.write(report)
+        for name, pdf in (("JOB.OPT", "JOB.pdf"), ("noextension", "noextension.pdf")):
+            with self.subTest(name=name):
+                self.assertEqual(self.planka("pdf", name, cwd=work).status, 0)
+                self.assertIn("Pages:           2\n", pdfinfo(os.path.join(work, pdf)))
+                self.assertFailsWith(self.planka("pdf", name, cwd=work), 1, "file exists")
+        # Standard input has no name: the PDF goes to standard output.
+        piped = planka_with_input(report, "pdf", "-", cwd=work)
+        self.assertEqual(piped.returncode, 0, piped.stderr)
+        self.assertTrue(piped.stdout.startswith(b"%PDF-"))
+        self.assertEqual(sorted(os.listdir(work)),
+                         ["JOB.OPT", "JOB.pdf", "noextension", "noextension.pdf"])
+
     def test_paper_sizes(self):
         work = self.workdir()
         for paper, size in (("letter", "612 x 792 pts (letter)"),

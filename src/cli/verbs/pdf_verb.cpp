@@ -78,9 +78,24 @@ std::string outputStem(std::string_view document) {
   return std::string(pdf::kindCode(kind)) + "-" + stamp;
 }
 
-void runPdf(const PdfOptions& options) {
-  if (options.output.file.empty() && options.outDirectory.empty() && ::isatty(STDOUT_FILENO)) {
-    throw usageError("a PDF is not for the terminal: give -o OUT.pdf or --out-dir DIR");
+// "JOB.OPT" -> "JOB.pdf", beside the document.
+std::string pdfNameBeside(const std::string& document) {
+  const std::size_t slash = document.rfind('/');
+  const std::size_t dot = document.rfind('.');
+  const bool hasExtension =
+      dot != std::string::npos && dot > (slash == std::string::npos ? 0 : slash + 1);
+  return (hasExtension ? document.substr(0, dot) : document) + ".pdf";
+}
+
+void runPdf(PdfOptions options) {
+  if (options.output.file.empty() && options.outDirectory.empty()) {
+    // Standard input has no name to give the PDF: it goes to standard output, but never to a
+    // terminal.
+    if (options.input != "-") {
+      options.output.file = pdfNameBeside(options.input);
+    } else if (::isatty(STDOUT_FILENO)) {
+      throw usageError("a PDF is not for the terminal: give -o OUT.pdf or --out-dir DIR");
+    }
   }
   const std::string document = readDocumentInput(options.input);
   std::string bytes;
@@ -106,7 +121,9 @@ void addPdfVerb(CLI::App& app) {
       "(fonts-dejavu-core), embedded.\n"
       "As the printer of the programs: PLANKA_PRINTER='|planka pdf --out-dir DIR -' writes each "
       "printed job as DIR/KIND-YYYYMMDD-HHMMSS.pdf.");
-  verb->add_option("FILE", options->input, "The document, or - for standard input")
+  verb->add_option("FILE", options->input,
+                   "The document, or - for standard input; the PDF is FILE with .pdf for its "
+                   "extension unless -o or --out-dir is given (standard output for -)")
       ->required()
       ->type_name("FILE|-");
   addDocumentOutputOptions(*verb, options->output);
