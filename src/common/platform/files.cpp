@@ -177,6 +177,7 @@ std::string temporaryName(const std::string& path, unsigned number) {
 }
 
 std::atomic<unsigned> temporaryCounter{0};
+bool namedTemporariesOnly = false;
 
 // O_TMPFILE is refused by kernels that predate it (EISDIR) and by file systems without it.
 bool unnamedFilesUnsupported(int err) {
@@ -196,11 +197,15 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
       static_cast<std::size_t>(nameMax > 0 ? nameMax : NAME_MAX))
     throw Failure(code::BadFileName, "create " + path_ + ": file name too long");
   removeStaleTemporaries(directory);
-  fd_ = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  // An unnamed file is given its name through /proc at close(): without /proc it could not be.
+  static const bool canNameUnnamedFiles = ::access("/proc/self/fd", F_OK) == 0;
+  if (canNameUnnamedFiles && !namedTemporariesOnly) {
+    fd_ = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd_ < 0 && !unnamedFilesUnsupported(errno)) fail(errno, "create " + path_);
+  }
   if (fd_ >= 0) {
     unnamed_ = true;
   } else {
-    if (!unnamedFilesUnsupported(errno)) fail(errno, "create " + path_);
     for (int attempt = 0; attempt < 100; ++attempt) {
       std::string candidate = temporaryName(path_, temporaryCounter++);
       fd_ = ::open(candidate.c_str(),
@@ -248,10 +253,8 @@ void OutputFile::giveTemporaryAName() {
   const std::string link = "/proc/self/fd/" + std::to_string(fd_);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string candidate = temporaryName(path_, temporaryCounter++);
-    int result = ::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
-    // Without /proc, AT_EMPTY_PATH does the same (it needs a privilege that /proc does not).
-    if (result != 0 && errno == ENOENT)
-      result = ::linkat(fd_, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+    const int result =
+        ::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
     if (result == 0) {
       tempPath_ = std::move(candidate);
       return;
@@ -285,6 +288,8 @@ void OutputFile::close() {
   }
   syncDirectory(directoryOf(path_));
 }
+
+void useNamedTemporariesForTesting(bool named) { namedTemporariesOnly = named; }
 
 std::optional<long> outputTemporaryOwner(std::string_view name) {
   // "." NAME "." PID "-" N ".tmp", NAME not empty.

@@ -71,6 +71,10 @@ class OutputFile : public OutputSink {
   bool placed_ = false;      // the new content has replaced the target
 };
 
+// Makes OutputFile name its temporary files from the start, as on a file system without unnamed
+// files (tests).
+void useNamedTemporariesForTesting(bool named);
+
 // Whether a name is one that OutputFile gives its temporary files (".NAME.<pid>-<n>.tmp"), and
 // the process id in it.
 std::optional<long> outputTemporaryOwner(std::string_view name);

@@ -216,29 +216,59 @@ TEST(OutputFile, HasNoNameBeforeItIsCompleteWhereTheFileSystemAllows) {
   EXPECT_EQ(dir.get("JOB.GSC"), "content\r\n");
 }
 
-// A program killed in the middle of a save: nothing of it stays once the next save has been made.
-TEST(OutputFile, AProgramKilledWhileWritingLeavesNothingAfterTheNextSave) {
+// OutputFile as on a file system without unnamed files, for the life of the object.
+class NamedTemporaries {
+ public:
+  explicit NamedTemporaries(bool named) { useNamedTemporariesForTesting(named); }
+  ~NamedTemporaries() { useNamedTemporariesForTesting(false); }
+  NamedTemporaries(const NamedTemporaries&) = delete;
+  NamedTemporaries& operator=(const NamedTemporaries&) = delete;
+};
+
+TEST(OutputFile, ANamedTemporaryIsHiddenBesideTheTargetAndGoneAfterwards) {
+  NamedTemporaries named(true);
   TempDirectory dir;
-  dir.put("JOB.GSC", "old\r\n");
-  const pid_t child = ::fork();
-  if (child == 0) {
-    OutputFile out(dir / "JOB.GSC");
-    out.write("half of it");
-    ::kill(::getpid(), SIGKILL);
-    ::_exit(1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(dir.get("JOB.GSC"), "old\r\n");
-  if (unnamedFilesWorkIn(dir)) {
-    EXPECT_EQ(dir.entryCount(), 1u);
-  }
   {
-    OutputFile next(dir / "OTHER.GSC");
-    next.close();
+    OutputFile out(dir / "JOB.GSC");
+    out.write("content\r\n");
+    ASSERT_EQ(dir.entryCount(), 1u);
+    const std::string name = fs::directory_iterator(dir.path())->path().filename().string();
+    EXPECT_EQ(outputTemporaryOwner(name), ::getpid()) << name;
+    out.close();
   }
-  EXPECT_EQ(dir.entryCount(), 2u);
+  EXPECT_EQ(dir.entryCount(), 1u);
+  EXPECT_EQ(dir.get("JOB.GSC"), "content\r\n");
+  { OutputFile out(dir / "OTHER.GSC"); }
+  EXPECT_EQ(dir.entryCount(), 1u);
+}
+
+// A program killed in the middle of a save: nothing of it stays once the next save has been made
+// in that directory, with unnamed temporaries (where the file system has them) and named ones.
+TEST(OutputFile, AProgramKilledWhileWritingLeavesNothingAfterTheNextSave) {
+  for (bool namedOnly : {false, true}) {
+    SCOPED_TRACE(namedOnly ? "named temporaries" : "unnamed temporaries where possible");
+    NamedTemporaries named(namedOnly);
+    TempDirectory dir;
+    dir.put("JOB.GSC", "old\r\n");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      OutputFile out(dir / "JOB.GSC");
+      out.write("half of it");
+      ::kill(::getpid(), SIGKILL);
+      ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(dir.get("JOB.GSC"), "old\r\n");
+    EXPECT_EQ(dir.entryCount(), namedOnly || !unnamedFilesWorkIn(dir) ? 2u : 1u);
+    {
+      OutputFile next(dir / "OTHER.GSC");
+      next.close();
+    }
+    EXPECT_EQ(dir.entryCount(), 2u);
+    EXPECT_EQ(dir.get("JOB.GSC"), "old\r\n");
+  }
 }
 
 TEST(RemoveStaleTemporaries, TakesOnlyOurFilesOfProcessesThatHaveEnded) {
