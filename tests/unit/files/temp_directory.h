@@ -30,8 +30,10 @@ class TempDirectory {
   void put(const std::string& name, const std::string& content) const {
     std::ofstream(*this / name, std::ios::binary) << content;
   }
-  std::string get(const std::string& name) const {
-    std::ifstream in(*this / name, std::ios::binary);
+  std::string get(const std::string& name) const { return readFile(*this / name); }
+  // The bytes of any file, "" when it cannot be read.
+  static std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   // Names of everything in the directory, hidden ones included.
