@@ -7,7 +7,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build="${PLANKA_FUZZ_BUILD:-$top/build-fuzz}"
 seconds=${PLANKA_FUZZ_SECONDS:-20}
-targets=(fuzz_model_text fuzz_memory_image fuzz_sizing)
+targets=(fuzz_model_text fuzz_memory_image fuzz_sizing fuzz_document_pages)
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPLANKA_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
@@ -22,6 +22,7 @@ for target in "${targets[@]}"; do
   case $target in
     fuzz_model_text) cp "$build/data/MODELDAT.DAT" "$seeds/" ;;
     fuzz_memory_image) cp "$build/data/MODEL.BIN" "$build/data/RUNKW.BIN" "$seeds/" ;;
+    fuzz_document_pages) cp "$top"/tests/unit/*/golden/*.{TSP,OPT,GSP} "$seeds/" ;;
   esac
   echo "== $target for ${seconds} s"
   "$build/bin/$target" -max_total_time="$seconds" -max_len=12000 -print_final_stats=1 \

@@ -1,0 +1,42 @@
+// Any bytes as a document for a PDF: the reader either refuses them with a reason or gives
+// sheets that fit the page (80 columns, 66 lines), without trailing blanks, holding only bytes a
+// document of ours holds; and the sheets of a document read back from them are the same.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "pdf/document_pages.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace planka::pdf;
+  const DocumentReading reading =
+      readDocumentPages(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!reading.document) {
+    if (reading.refusal.empty()) std::abort();
+    return 0;
+  }
+  if (reading.document->sheets.empty()) std::abort();
+  std::string rewritten;
+  for (const Sheet& sheet : reading.document->sheets) {
+    if (sheet.size() > static_cast<std::size_t>(SheetLines)) std::abort();
+    for (const std::string& line : sheet) {
+      if (line.size() > static_cast<std::size_t>(SheetColumns)) std::abort();
+      if (!line.empty() && line.back() == ' ') std::abort();
+      for (const char c : line) {
+        if (static_cast<unsigned char>(c) < 32) std::abort();
+      }
+      rewritten += line + "\r\n";
+    }
+    rewritten += '\f';
+  }
+  // Sheets written out as a document read back as themselves, when nothing ran on to a next sheet.
+  const DocumentReading again = readDocumentPages(rewritten);
+  if (!again.document) std::abort();
+  if (again.document->kind != DocumentKind::OptionReport &&
+      again.document->sheets != reading.document->sheets) {
+    std::abort();
+  }
+  return 0;
+}
