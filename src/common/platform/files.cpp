@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "common/platform/missing_file_note.h"
 #include "common/platform/write_all.h"
@@ -148,6 +149,11 @@ std::string readOpenedFile(int fd, const std::string& path, std::size_t maxBytes
 
 std::string readWholeFile(const std::string& path, std::size_t maxBytes) {
   if (path.empty()) throw Failure(code::BadFileName, "empty file name");
+  // A device is not even opened (opening some has effects of its own); what is checked here may
+  // change before the open, so the open file is checked again.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    throw Failure(code::UnusableFile, "read " + path + ": not a regular file");
   // O_NONBLOCK: opening a pipe without a writer, or a device, must not wait.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
@@ -315,7 +321,8 @@ void removeStaleTemporaries(const std::string& directory) {
   const long self = static_cast<long>(::getpid());
   while (const dirent* entry = ::readdir(dir)) {
     const std::optional<long> owner = outputTemporaryOwner(entry->d_name);
-    if (!owner || *owner == self || *owner <= 0) continue;
+    if (!owner || *owner == self || *owner <= 0 || *owner > std::numeric_limits<pid_t>::max())
+      continue;
     // Signal 0 only asks whether the process exists; EPERM means it does, as another user's.
     if (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno != ESRCH) continue;
     struct stat info {};

@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -154,6 +155,29 @@ TEST_F(DestinationQuestionTest, OverwriteAnsweredYesReplacesTheOldFile) {
   EXPECT_EQ(readFile("REPORT.TSP"), document);
   EXPECT_EQ(console.screen().rowText(25), fullRow("File already exists :: Overwrite (Y or N)? Y"));
   EXPECT_EQ(entriesOf("."), (std::vector<std::string>{"REPORT.TSP"}));
+}
+
+// A link planted under the scratch file's name would have the check empty another user's file;
+// a pipe would hold it up. Both are left alone, the name is refused and the question comes back.
+TEST_F(DestinationQuestionTest, SomethingPlantedUnderTheScratchNameIsABadFileName) {
+  writeFile("VICTIM", "another user's document");
+  const std::function<void()> plants[] = {
+      [] { fs::create_symlink("VICTIM", kScratch); },
+      [] { ASSERT_EQ(::mkfifo(kScratch.c_str(), 0600), 0); },
+  };
+  for (const auto& plant : plants) {
+    plant();
+    toFile("REPORT");
+    watchRow25AtNextKey();
+    console.type(" ");
+    abortAtTheQuestion();
+    EXPECT_EQ(send(), DestinationOutcome::Aborted);
+    EXPECT_EQ(watchedRow25, fullRow("Bad file name :: Press a key to continue"));
+    EXPECT_EQ(console.screen().rowText(10), fullRow("         " + std::string(kQuestion) + "a"));
+    EXPECT_EQ(entriesOf("."), (std::vector<std::string>{"VICTIM", kScratch}));
+    EXPECT_EQ(readFile("VICTIM"), "another user's document");
+    fs::remove(kScratch);
+  }
 }
 
 // Names the PC would have refused, which here would make hidden files such as ".TSP".
