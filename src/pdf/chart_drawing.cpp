@@ -215,7 +215,7 @@ void runningChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   label(cr,
         figure(chart.runningKw) + " kW, " + figure(chart.percentUsed, "%.0f") +
             " % of the derated kW used",
-        xOf(chart.runningKw) + 4, barBottom + 3, 8);
+        plot.left + 4, barBottom + 3, 8);
 
   line(cr, xOf(chart.deratedKw), plot.top, xOf(chart.deratedKw), plot.bottom, 1.4, true);
   line(cr, xOf(chart.ratedKw), plot.top, xOf(chart.ratedKw), plot.bottom, 1.4, false);
