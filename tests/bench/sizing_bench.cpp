@@ -1,14 +1,19 @@
 // Loading the shipped model data, and one sizing over it: 18 loads in 5 steps, at 347/600 volts
-// on diesel, so that the search runs to the last row of the table before it stops.
+// on diesel, so that the search runs far down the table before it stops. Reading the three files
+// alone is measured beside the loading, as what loading them cannot go below.
 //
-//   sizing_bench                       all benchmarks
-//   sizing_bench --once                one load and one sizing, nothing else (for callgrind)
+//   sizing_bench                       all benchmarks (Google Benchmark)
+//   sizing_bench --once read|load|size [N]
+//                                      N times (1 by default) one thing and nothing else, for an
+//                                      instruction count with callgrind (see instruction_counts.py)
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "common/platform/files.h"
 #include "sizing/engine/load_figures.h"
 #include "sizing/engine/model_data_files.h"
 #include "sizing/engine/option_search.h"
@@ -19,8 +24,8 @@ using namespace planka::sizing;
 
 const std::string DataDir = std::string(PLANKA_BINARY_DIR) + "/data";
 
-// About 1900 hp of motors: 1530 kW running, which only the largest set at this voltage carries
-// within 85 %, with low code letters so that it also starts them all at once.
+// About 1900 hp of motors: 1530 kW running, which only the largest sets at this voltage carry
+// within 85 %, entered largest first, so that the sort by horsepower reverses the whole list.
 MotorLoadList eighteenLoads() {
   struct Line {
     float step, quantity, horsepower;
@@ -52,11 +57,27 @@ SizingConfiguration configuration() {
   return c;
 }
 
-int sizeOnce(const ModelData& data, const MotorLoadList& entered) {
-  MotorLoadList loads = entered;
+// What [F10] computes: the load figures of the list as entered, then the option search. Kept out
+// of line, so that callgrind can count exactly this.
+[[gnu::noinline]] int sizeOnce(const ModelData& data, MotorLoadList& loads) {
   const LoadTotals totals = computeLoadFigures(loads, configuration().lightingKw, data.runningKw);
   return searchOptions(configuration(), totals, data.text, data.table).optionCount;
 }
+
+[[gnu::noinline]] std::size_t readModelFiles() {
+  return planka::readWholeFile(DataDir + "/" + ModelTextFileName).size() +
+         planka::readWholeFile(DataDir + "/" + ModelTableFileName).size() +
+         planka::readWholeFile(DataDir + "/" + RunningKwFileName).size();
+}
+
+[[gnu::noinline]] int loadOnce() {
+  return loadModelData(DataDir).text.row(1).frame.empty() ? 0 : 1;
+}
+
+void ReadModelFiles(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(readModelFiles());
+}
+BENCHMARK(ReadModelFiles)->Unit(benchmark::kMicrosecond);
 
 void LoadShippedModelData(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(loadModelData(DataDir));
@@ -65,32 +86,43 @@ BENCHMARK(LoadShippedModelData)->Unit(benchmark::kMicrosecond);
 
 void OneSizing(benchmark::State& state) {
   const ModelData data = loadModelData(DataDir);
-  const MotorLoadList loads = eighteenLoads();
+  const MotorLoadList entered = eighteenLoads();
   int count = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    MotorLoadList loads = entered;
+    state.ResumeTiming();
     count = sizeOnce(data, loads);
     benchmark::DoNotOptimize(count);
   }
   state.counters["options"] = count;
-  MotorLoadList sorted = loads;
-  const LoadTotals totals = computeLoadFigures(sorted, configuration().lightingKw, data.runningKw);
-  const OptionList list = searchOptions(configuration(), totals, data.text, data.table);
-  state.counters["lastRow"] = list.options[static_cast<std::size_t>(list.optionCount)].modelRow;
-  state.counters["lastMode"] = list.options[static_cast<std::size_t>(list.optionCount)].startMode;
-  state.counters["running"] = totals.totalRunningKw;
-  state.counters["starting"] = totals.totalStartingKva;
 }
 BENCHMARK(OneSizing)->Unit(benchmark::kMicrosecond);
+
+int runOnce(const char* what, int times) {
+  int result = 0;
+  if (std::strcmp(what, "read") == 0) {
+    for (int i = 0; i < times; ++i) result += readModelFiles() > 0 ? 1 : 0;
+  } else if (std::strcmp(what, "load") == 0) {
+    for (int i = 0; i < times; ++i) result += loadOnce();
+  } else if (std::strcmp(what, "size") == 0) {
+    const ModelData data = loadModelData(DataDir);
+    const MotorLoadList entered = eighteenLoads();
+    for (int i = 0; i < times; ++i) {
+      MotorLoadList loads = entered;
+      result += sizeOnce(data, loads) > 0 ? 1 : 0;
+    }
+  } else {
+    return 2;
+  }
+  return result == times ? 0 : 1;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--once") == 0) {
-    const ModelData data = loadModelData(DataDir);
-    const int sizings = argc > 2 ? std::atoi(argv[2]) : 1;
-    int count = 0;
-    for (int i = 0; i < sizings; ++i) count = sizeOnce(data, eighteenLoads());
-    return count > 0 ? 0 : 1;
+  if (argc > 2 && std::strcmp(argv[1], "--once") == 0) {
+    return runOnce(argv[2], argc > 3 ? std::atoi(argv[3]) : 1);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -41,35 +41,36 @@ void ItemsReader::skipLineEnd() {
   if (pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
 }
 
-void ItemsReader::skipPastSeparator() {
-  while (pos_ < content_.size() && content_[pos_] != ',' && !isLineEnd(content_[pos_])) ++pos_;
-  if (pos_ >= content_.size()) return;
-  if (content_[pos_] == ',') {
-    ++pos_;
-  } else {
-    skipLineEnd();
-  }
-}
+std::string ItemsReader::readItem() { return std::string(nextItem()); }
 
-std::string ItemsReader::readItem() {
-  if (atEnd()) throw Failure(code::InputPastEnd, "read past the end of the file");
-  while (pos_ < content_.size() && isBlank(content_[pos_])) ++pos_;
-  std::string item;
-  if (pos_ < content_.size() && content_[pos_] == '"') {
-    std::size_t close = content_.find('"', pos_ + 1);
-    if (close == std::string::npos) close = content_.size();
-    item = content_.substr(pos_ + 1, close - pos_ - 1);
-    pos_ = close < content_.size() ? close + 1 : close;
-    skipPastSeparator();
-    return item;
+std::string_view ItemsReader::nextItem() {
+  const std::string_view content(content_);
+  std::size_t pos = pos_;
+  while (pos < content.size() && isBlank(content[pos])) ++pos;
+  // Only a line end here can start the blanks and line ends that end the file.
+  if (pos == content.size() || (isLineEnd(content[pos]) && atEnd())) {
+    throw Failure(code::InputPastEnd, "read past the end of the file");
   }
-  std::size_t start = pos_;
-  while (pos_ < content_.size() && content_[pos_] != ',' && !isLineEnd(content_[pos_])) ++pos_;
-  std::size_t end = pos_;
-  while (end > start && isBlank(content_[end - 1])) --end;
-  item = content_.substr(start, end - start);
-  if (pos_ < content_.size()) {
-    if (content_[pos_] == ',') {
+  std::string_view item;
+  if (content[pos] == '"') {
+    // Items are short: a plain scan is quicker than a library search.
+    const std::size_t start = ++pos;
+    while (pos < content.size() && content[pos] != '"') ++pos;
+    item = std::string_view(content.data() + start, pos - start);
+    if (pos < content.size()) ++pos;  // the closing quote
+  } else {
+    const std::size_t start = pos;
+    while (pos < content.size() && content[pos] != ',' && !isLineEnd(content[pos])) ++pos;
+    std::size_t end = pos;
+    while (end > start && isBlank(content[end - 1])) --end;
+    item = std::string_view(content.data() + start, end - start);
+  }
+  // On past the separator: the next comma or line end (after a quoted item, whatever stands
+  // before it is dropped).
+  while (pos < content.size() && content[pos] != ',' && !isLineEnd(content[pos])) ++pos;
+  pos_ = pos;
+  if (pos_ < content.size()) {
+    if (content[pos_] == ',') {
       ++pos_;
     } else {
       skipLineEnd();

@@ -21,6 +21,9 @@ class ItemsReader {
 
   // The next item as text (without its quotes).
   std::string readItem();
+  // The same, as a view into the content, valid as long as the reader: for a reader of many
+  // items that keeps them in strings of its own.
+  std::string_view nextItem();
   // The next item read as a number (readAsNumber of the item: "12abc" is 12, "" is 0).
   double readNumber();
   // The rest of the current line, blanks included, without its line end (which is consumed).
@@ -33,7 +36,6 @@ class ItemsReader {
 
  private:
   void skipLineEnd();
-  void skipPastSeparator();
 
   std::string content_;
   std::size_t pos_ = 0;

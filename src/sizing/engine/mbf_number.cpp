@@ -5,15 +5,13 @@
 
 namespace planka::sizing {
 
-float decodeMbf(const MbfBytes& bytes) {
-  const int exponent = bytes[3];
+float decodeSmallMbf(std::uint32_t word) {
+  const int exponent = static_cast<int>(word >> 24);
   if (exponent == 0) return 0.0f;
-  const std::uint32_t mantissa =
-      (std::uint32_t{bytes[2]} | 0x80u) << 16 | std::uint32_t{bytes[1]} << 8 | bytes[0];
-  // The mantissa has 24 bits and the exponent ranges from -151 to 103, so the result is
-  // always a finite float (the smallest ones come out as subnormals).
+  const std::uint32_t mantissa = (word & 0xFFFFFFu) | 0x800000u;
+  // Exponents down to -151: the smallest values come out as subnormals, rounded to nearest.
   const float magnitude = std::ldexp(static_cast<float>(mantissa), exponent - 152);
-  return (bytes[2] & 0x80u) ? -magnitude : magnitude;
+  return (word & 0x800000u) ? -magnitude : magnitude;
 }
 
 MbfBytes encodeMbf(float value) {

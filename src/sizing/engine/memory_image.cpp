@@ -1,5 +1,9 @@
 #include "sizing/engine/memory_image.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "common/platform/failure.h"
@@ -20,14 +24,43 @@ void decodeMemoryImage(std::string_view file, std::span<float> values) {
   if (length > values.size() * 4) throw Failure(code::BadImageFile, "image larger than its table");
 
   const std::string_view data = file.substr(ImageHeaderSize, length);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    MbfBytes bytes{};
-    for (std::size_t b = 0; b < 4; ++b) {
-      const std::size_t offset = 4 * i + b;
-      if (offset < data.size()) bytes[b] = static_cast<unsigned char>(data[offset]);
+  const std::size_t whole = data.size() / 4;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+  // One straight pass for the usual exponents, in blocks of eight words that the compiler turns
+  // into vector operations; the rare values below the smallest normal float are decoded again
+  // one by one afterwards.
+  constexpr std::size_t Block = 8;
+  std::uint32_t small = 0;
+  std::size_t i = 0;
+  for (; i + Block <= whole; i += Block) {
+    std::uint32_t words[Block];
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(words, bytes + 4 * i, sizeof words);
+    } else {
+      for (std::size_t k = 0; k < Block; ++k) words[k] = mbfWord(bytes + 4 * (i + k));
     }
-    values[i] = decodeMbf(bytes);
+    for (std::size_t k = 0; k < Block; ++k) {
+      small |= static_cast<std::uint32_t>((words[k] >> 24) - 1u < 2u);
+      words[k] = normalMbfBits(words[k]);
+    }
+    std::memcpy(&values[i], words, sizeof words);
   }
+  for (; i < whole; ++i) {
+    const std::uint32_t word = mbfWord(bytes + 4 * i);
+    small |= static_cast<std::uint32_t>((word >> 24) - 1u < 2u);
+    values[i] = std::bit_cast<float>(normalMbfBits(word));
+  }
+  if (small != 0) {
+    for (std::size_t k = 0; k < whole; ++k) values[k] = decodeMbfWord(mbfWord(bytes + 4 * k));
+  }
+  std::size_t next = whole;
+  if (data.size() % 4 != 0) {
+    // A partly covered last element gets the bytes it has; the missing ones are 0.
+    MbfBytes bytes{};
+    std::memcpy(bytes.data(), data.data() + 4 * whole, data.size() % 4);
+    values[next++] = decodeMbf(bytes);
+  }
+  std::fill(values.begin() + static_cast<std::ptrdiff_t>(next), values.end(), 0.0f);
 }
 
 std::string encodeMemoryImage(std::span<const float> values) {

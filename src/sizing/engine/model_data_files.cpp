@@ -48,9 +48,9 @@ ModelText readModelText(std::string content) {
   for (int r = 1; r <= ModelCount; ++r) {
     ModelTextRow& row = text.mutableRow(r);
     // Texts of the documents: a control byte in the data is taken as a blank.
-    row.frame = blankControlBytes(reader.readItem());
-    row.setModel = blankControlBytes(reader.readItem());
-    row.voltage = blankControlBytes(reader.readItem());
+    row.frame = blankControlBytes(std::string(reader.nextItem()));
+    row.setModel = blankControlBytes(std::string(reader.nextItem()));
+    row.voltage = blankControlBytes(std::string(reader.nextItem()));
   }
   return text;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,55 @@ TEST_F(LoadFigures, EqualHorsepowersKeepTheirOrder) {
   EXPECT_EQ(line(1).description, "small");
   EXPECT_EQ(line(2).description, "first");
   EXPECT_EQ(line(3).description, "second");
+}
+
+// The lines end in the order of the two bubble sorts as they are described: passes over the
+// adjacent pairs, swapping when the key of the first is larger, until a pass makes no swap; by
+// horsepower, then by step. Lists of every length with many equal keys, some with a NaN that
+// compares with nothing, all come out in exactly that order.
+TEST_F(LoadFigures, LinesEndInTheOrderOfTheTwoBubbleSorts) {
+  const auto bubbleSort = [](std::vector<Line>& lines, float Line::*key) {
+    for (bool swapped = true; swapped;) {
+      swapped = false;
+      for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].*key > lines[i + 1].*key) {
+          std::swap(lines[i], lines[i + 1]);
+          swapped = true;
+        }
+      }
+    }
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const char* names[] = {"l1",  "l2",  "l3",  "l4",  "l5",  "l6",  "l7",  "l8",  "l9",
+                         "l10", "l11", "l12", "l13", "l14", "l15", "l16", "l17", "l18"};
+  std::mt19937 random(12);
+  for (int list = 0; list < 400; ++list) {
+    const int count = list % (MaxLoadLines + 1);
+    const bool withNan = list % 7 == 3 && count > 0;
+    std::vector<Line> entered;
+    for (int i = 0; i < count; ++i) {
+      entered.push_back({static_cast<float>(1 + random() % 4), 1,
+                         static_cast<float>(5 * (1 + random() % 5)), "A", names[i]});
+    }
+    if (withNan) {
+      Line& odd = entered[random() % entered.size()];
+      (random() % 2 ? odd.horsepower : odd.step) = nan;
+    }
+    loads = {};
+    for (const Line& l : entered) {
+      loads.lines[static_cast<std::size_t>(++loads.loadCount)] = {
+          l.step, l.quantity, l.horsepower, l.code, l.description, 0, 0};
+    }
+    computeLoadFigures(loads, 0, table);
+
+    std::vector<Line> expected = entered;
+    bubbleSort(expected, &Line::horsepower);
+    bubbleSort(expected, &Line::step);
+    for (int i = 1; i <= count; ++i) {
+      ASSERT_EQ(line(i).description, expected[static_cast<std::size_t>(i - 1)].description)
+          << "list " << list << ", line " << i;
+    }
+  }
 }
 
 // "@" lines make exact figures: running kW = value, starting kVA = value x quantity.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace planka::sizing {
@@ -41,6 +42,26 @@ TEST(MbfNumber, EveryExponentDecodesToAFiniteValueAndNormalOnesRoundTrip) {
       // Below exponent 3 the value is a subnormal float and keeps fewer mantissa bits.
       if (e >= 3) {
         ASSERT_EQ(encodeMbf(value), bytes) << e;
+      }
+    }
+  }
+}
+
+// The value is +-m x 2^(e - 152), m = ((byte 2 OR 0x80) x 65536) + (byte 1 x 256) + byte 0:
+// formed exactly in double precision and rounded once to single, it is what every four bytes
+// decode to, subnormal results included.
+TEST(MbfNumber, EveryExponentAndSignDecodesToTheFormulaValue) {
+  const MbfBytes mantissas[] = {{0x00, 0x00, 0x00, 0}, {0x01, 0x00, 0x00, 0}, {0xFF, 0xFF, 0x7F, 0},
+                                {0x9A, 0x99, 0x59, 0}, {0x03, 0x00, 0x00, 0}, {0x02, 0x00, 0x40, 0},
+                                {0x06, 0x00, 0x00, 0}, {0x35, 0x12, 0x47, 0}};
+  for (int e = 1; e <= 255; ++e) {
+    for (MbfBytes bytes : mantissas) {
+      for (std::uint8_t sign : {0x00, 0x80}) {
+        bytes[2] = static_cast<std::uint8_t>((bytes[2] & 0x7F) | sign);
+        bytes[3] = static_cast<std::uint8_t>(e);
+        const double m = ((bytes[2] | 0x80) * 65536.0) + bytes[1] * 256.0 + bytes[0];
+        const float expected = static_cast<float>((sign ? -m : m) * std::pow(2.0, e - 152));
+        ASSERT_EQ(decodeMbf(bytes), expected) << "exponent " << e << ", byte 2 " << int{bytes[2]};
       }
     }
   }
