@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 #include "sizing/engine/load_figures.h"
 #include "sizing/engine/model_data_files.h"
@@ -65,9 +66,15 @@ SizingConfiguration configuration() {
 }
 
 [[gnu::noinline]] std::size_t readModelFiles() {
-  return planka::readWholeFile(DataDir + "/" + ModelTextFileName).size() +
-         planka::readWholeFile(DataDir + "/" + ModelTableFileName).size() +
-         planka::readWholeFile(DataDir + "/" + RunningKwFileName).size();
+  return planka::readWholeFile(DataDir + "/" + ModelTextFileName,
+                               planka::file_limits::kModelDataFile)
+             .size() +
+         planka::readWholeFile(DataDir + "/" + ModelTableFileName,
+                               planka::file_limits::kModelDataFile)
+             .size() +
+         planka::readWholeFile(DataDir + "/" + RunningKwFileName,
+                               planka::file_limits::kModelDataFile)
+             .size();
 }
 
 [[gnu::noinline]] int loadOnce() {
