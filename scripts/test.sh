@@ -14,6 +14,8 @@ jobs=$(nproc)
 # The installation tests: the Debian package tools (dpkg-shlibdeps is in dpkg-dev), lintian,
 # both formatters of the manual pages and man itself.
 "$top/scripts/ensure-deps.sh" dpkg-dev lintian mandoc groff man-db
+# The instruction counts of the benchmarks: callgrind.
+"$top/scripts/ensure-deps.sh" valgrind
 
 echo "== build and unit tests"
 cmake -S . -B build -G Ninja >/dev/null
@@ -29,6 +31,10 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== end-to-end tests in tmux"
 PLANKA_REQUIRE_E2E=1 PLANKA_BIN="$top/build/bin" PLANKA_DATA="$top/build/data" \
   python3 tests/e2e/run_all.py
+
+echo "== benchmarks: bytes written to the terminal and instruction counts, against their ceilings"
+python3 tests/bench/terminal_bytes.py --bin build/bin --data build/data --check
+python3 tests/bench/instruction_counts.py --bin build/bin --data build/data --check
 
 if [ -x tests/fuzz/run.sh ]; then
   echo "== fuzz targets"

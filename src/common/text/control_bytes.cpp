@@ -3,10 +3,7 @@
 namespace planka {
 
 std::string blankControlBytes(std::string text) {
-  for (char& c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) c = ' ';
-  }
+  blankControlBytesIn(text);
   return text;
 }
 

@@ -10,5 +10,13 @@ namespace planka {
 
 // The text with every control byte replaced by a blank; its length is unchanged.
 std::string blankControlBytes(std::string text);
+// The same in place, for a reader that fills many short texts of its own (inline: the model
+// data hold 501 of them).
+inline void blankControlBytesIn(std::string& text) {
+  for (char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) c = ' ';
+  }
+}
 
 }  // namespace planka

@@ -47,10 +47,12 @@ ModelText readModelText(std::string content) {
   ModelText text;
   for (int r = 1; r <= ModelCount; ++r) {
     ModelTextRow& row = text.mutableRow(r);
-    // Texts of the documents: a control byte in the data is taken as a blank.
-    row.frame = blankControlBytes(std::string(reader.nextItem()));
-    row.setModel = blankControlBytes(std::string(reader.nextItem()));
-    row.voltage = blankControlBytes(std::string(reader.nextItem()));
+    // Texts of the documents: a control byte in the data is taken as a blank. The rows are new
+    // and empty, so each text is appended where it stays.
+    for (std::string* field : {&row.frame, &row.setModel, &row.voltage}) {
+      field->append(reader.nextItem());
+      blankControlBytesIn(*field);
+    }
   }
   return text;
 }

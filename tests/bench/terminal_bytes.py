@@ -1,0 +1,235 @@
+"""Counts the bytes the three programs write to a terminal for the everyday steps of a job: the
+first screen of each program, a typed character, a moved highlight, a key that changes nothing,
+a sizing with its options menu, and paging the option viewer.
+
+Each program runs on a pseudo terminal of 80 x 25 with TERM=xterm-256color. A step is one or more
+keys, each written on its own, as a user types them; after each key the count waits until the
+program is blocked in its wait for the next key (its poll with no timeout, read from
+/proc/PID/syscall) with nothing left unread on its terminal, and then reads everything it wrote.
+So the counts are exact and the same on every run, whatever the speed of the machine.
+
+    python3 terminal_bytes.py --bin build/bin --data build/data [--check]
+
+Prints the table of steps, bytes and floor estimates; with --check, fails (exit status 1) when a
+step writes more than its ceiling.
+"""
+
+import argparse
+import curses
+import fcntl
+import os
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TERMINAL_TYPE = "xterm-256color"
+ROWS, COLUMNS = 25, 80
+DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"]
+SAMPLE_JOB = "BENCH"  # BENCH.GSC beside this file: 18 loads in 5 steps at 347/600 volts, diesel
+GIVE_UP_SECONDS = 30
+SYS_POLL = 7  # x86_64 and the only system call the programs wait for a key in
+
+
+# Each step: name, floor estimate, ceiling. The floor is an estimate of the fewest bytes that draw
+# the same change: the changed characters themselves (UTF-8), a cursor move to each run of them,
+# a colour change where the colours change, and the cursor placed after it; for a first screen,
+# its visible text and the few sequences that take the terminal over. The ceilings stand a
+# little above what the programs write now: a change that writes more fails the check.
+STEPS = [
+    ("PLANKA01: first screen", 1510, 1900),
+    ("PLANKA02: first screen (configuration)", 1250, 1800),
+    ("PLANKA03: first screen", 85, 220),
+    ("ignored key ([F7] on the configuration screen)", 0, 0),
+    ("one typed character (project field)", 18, 28),
+    ("one moved highlight ([Down] [F2] on the configuration screen)", 510, 700),
+    ("[F10]: count, pause and options menu", 300, 680),
+    ("paging the option viewer ([Home] 2 [Enter])", 320, 500),
+]
+
+
+class Program:
+    """One program on its own pseudo terminal."""
+
+    def __init__(self, argv, cwd):
+        self.master, self.slave = os.openpty()
+        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
+        os.set_blocking(self.master, False)
+        environment = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": os.environ.get("HOME", "/tmp"),
+            "TERM": TERMINAL_TYPE,
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+            "TZ": "UTC",
+        }
+        slave = self.slave
+
+        def become_terminal_session():
+            os.setsid()
+            fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+
+        self.process = subprocess.Popen(argv, cwd=cwd, env=environment, stdin=slave, stdout=slave,
+                                        stderr=slave, preexec_fn=become_terminal_session,
+                                        close_fds=True)
+        self.output = bytearray()
+
+    def _drain(self):
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except BlockingIOError:
+                return
+            except OSError:  # the program has gone and closed the terminal
+                return
+            if not chunk:
+                return
+            self.output += chunk
+
+    def _waiting_for_key(self):
+        if self.process.poll() is not None:
+            raise RuntimeError("the program ended (status %d)" % self.process.returncode)
+        unread = struct.unpack("i", fcntl.ioctl(self.slave, termios.FIONREAD, b"\0\0\0\0"))[0]
+        if unread:
+            return False
+        try:
+            with open("/proc/%d/syscall" % self.process.pid) as f:
+                fields = f.read().split()
+        except OSError:
+            return False
+        # poll(fds, n, -1): blocked in the wait for a key with no timeout
+        return (len(fields) >= 4 and fields[0] == str(SYS_POLL)
+                and int(fields[3], 16) & 0xFFFFFFFF == 0xFFFFFFFF)
+
+    def settle(self):
+        """Until the program waits for a key; returns the bytes written since the last call."""
+        deadline = time.monotonic() + GIVE_UP_SECONDS
+        while True:
+            select.select([self.master], [], [], 0.005)
+            self._drain()
+            if self._waiting_for_key():
+                # Everything written before the wait began is readable now: a read of the master
+                # side pushes the pending terminal buffer through first.
+                self._drain()
+                if self._waiting_for_key():
+                    break
+            if time.monotonic() > deadline:
+                raise RuntimeError("the program did not come to wait for a key; it wrote:\n%r"
+                                   % bytes(self.output[-400:]))
+        written = bytes(self.output)
+        self.output.clear()
+        return written
+
+    def key(self, data):
+        os.write(self.master, data)
+        return self.settle()
+
+    def keys(self, *items):
+        return b"".join(self.key(item) for item in items)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        os.close(self.master)
+        os.close(self.slave)
+
+
+class Keys:
+    """The bytes of a key on this terminal type, from its terminfo entry."""
+
+    def __init__(self):
+        curses.setupterm(TERMINAL_TYPE, sys.stdout.fileno() if sys.stdout.isatty() else -1)
+
+    def __getattr__(self, name):
+        value = curses.tigetstr(name)
+        if not value:
+            raise KeyError("%s has no %s" % (TERMINAL_TYPE, name))
+        return value
+
+
+def measure(bin_dir, data_dir):
+    k = Keys()
+    enter = b"\r"
+    counts = {}
+    scratch = tempfile.mkdtemp(prefix="planka-bench-")
+    programs = []
+
+    def start(name):
+        workdir = os.path.join(scratch, name)
+        os.mkdir(workdir)
+        for f in DATA_FILES:
+            shutil.copy(os.path.join(data_dir, f), workdir)
+        shutil.copy(os.path.join(HERE, SAMPLE_JOB + ".GSC"), workdir)
+        program = Program([os.path.join(bin_dir, name)], workdir)
+        programs.append(program)
+        return program
+
+    try:
+        menu = start("PLANKA01")
+        counts[STEPS[0][0]] = len(menu.settle())
+
+        sizing = start("PLANKA02")
+        counts[STEPS[1][0]] = len(sizing.settle())
+
+        genspec = start("PLANKA03")
+        counts[STEPS[2][0]] = len(genspec.settle())
+
+        counts[STEPS[3][0]] = len(sizing.key(k.kf7))
+
+        sizing.key(k.kf9)
+        counts[STEPS[4][0]] = len(sizing.key(b"A"))
+        sizing.keys(enter, enter, enter)
+
+        sizing.key(k.kf1)
+        counts[STEPS[5][0]] = len(sizing.keys(k.kcud1, k.kf2))
+        sizing.key(k.kcud1)
+
+        # The sample job through the file utility: [Shift+F1], [F2] retrieve, its name, [F6].
+        sizing.keys(k.kf13, k.kf2, *[bytes([c]) for c in SAMPLE_JOB.encode()], enter, k.kf6)
+
+        counts[STEPS[6][0]] = len(sizing.key(k.kf10))
+
+        sizing.keys(b"1", enter, b"1", enter)
+        counts[STEPS[7][0]] = len(sizing.keys(k.khome, b"2", enter))
+    finally:
+        for program in programs:
+            program.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+    return counts
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bin", required=True, help="the build's bin directory")
+    parser.add_argument("--data", required=True, help="the directory of the shipped data files")
+    parser.add_argument("--check", action="store_true", help="fail above a ceiling")
+    arguments = parser.parse_args()
+    counts = measure(os.path.abspath(arguments.bin), os.path.abspath(arguments.data))
+
+    failed = []
+    print("%-64s %7s %7s %7s" % ("bytes written to the terminal", "now", "floor", "ceiling"))
+    for name, floor, ceiling in STEPS:
+        mark = ""
+        if counts[name] > ceiling:
+            mark = "  over the ceiling"
+            failed.append(name)
+        print("%-64s %7d %7d %7d%s" % (name, counts[name], floor, ceiling, mark))
+    if arguments.check and failed:
+        print("over the ceiling: " + ", ".join(failed), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
