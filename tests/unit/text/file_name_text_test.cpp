@@ -56,6 +56,28 @@ TEST(FileNameText, NamesOnDiskWithoutACodePage437FormShowAQuestionMark) {
   }
 }
 
+// Any name a disk can hold, here every name of one or two bytes: one screen character at most
+// for each byte, and never a control byte.
+TEST(FileNameText, AnyNameFromDiskShowsAsAtMostOneSafeCharacterPerByte) {
+  std::string name(2, '\0');
+  for (int first = 1; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      name[0] = static_cast<char>(first);
+      name[1] = static_cast<char>(second);
+      const std::string_view onDisk(name.data(), second == 0 ? 1 : 2);
+      for (FileNameEncoding encoding : {FileNameEncoding::Utf8, FileNameEncoding::Bytes}) {
+        const std::string shown = shownFileName(onDisk, encoding);
+        ASSERT_GE(shown.size(), 1u);
+        ASSERT_LE(shown.size(), onDisk.size());
+        for (char c : shown) {
+          const auto byte = static_cast<unsigned char>(c);
+          ASSERT_TRUE(byte >= 32 && byte != 127) << first << "," << second;
+        }
+      }
+    }
+  }
+}
+
 TEST(FileNameText, OtherLocalesKeepTheBytesButNotTheControls) {
   EXPECT_EQ(diskFileName("caf\x82.GSC", FileNameEncoding::Bytes), "caf\x82.GSC");
   EXPECT_EQ(shownFileName("caf\xC3\xA9.GSC", FileNameEncoding::Bytes), "caf\xC3\xA9.GSC");
