@@ -54,12 +54,26 @@ void applySettingsFile(const std::string& content, InstallationSettings& setting
   }
 }
 
-void fitToItsUse(std::string& shown, std::size_t width) {
+void fitToWidth(std::string& shown, std::size_t width) {
   if (shown.size() > width) shown.resize(width);
   shown = blankControlBytes(std::move(shown));
 }
 
+// The printer setting is a path or a command, never shown: it is left as it is.
+void fitToItsUse(InstallationSettings& settings) {
+  fitToWidth(settings.supportPhone, kSupportPhoneWidth);
+  fitToWidth(settings.supportExtension, kSupportExtensionWidth);
+  fitToWidth(settings.applicationsPhone, kApplicationsPhoneWidth);
+}
+
 }  // namespace
+
+InstallationSettings readInstallationSettings(const std::string& content) {
+  InstallationSettings settings;
+  applySettingsFile(content, settings);
+  fitToItsUse(settings);
+  return settings;
+}
 
 InstallationSettings loadInstallationSettings(const std::string& directory) {
   InstallationSettings settings;
@@ -67,7 +81,7 @@ InstallationSettings loadInstallationSettings(const std::string& directory) {
       (directory.empty() ? std::string(".") : directory) + "/" + kSettingsFileName;
   try {
     if (fileExists(path))
-      applySettingsFile(readWholeFile(path, file_limits::kSettingsFile), settings);
+      settings = readInstallationSettings(readWholeFile(path, file_limits::kSettingsFile));
   } catch (const Failure&) {
     // An unreadable settings file (or a pipe, a device, a huge file in its place) leaves the
     // defaults: the programs work without it.
@@ -75,9 +89,7 @@ InstallationSettings loadInstallationSettings(const std::string& directory) {
   for (const char* name : SettingNames) {
     if (const char* value = std::getenv(name)) *settingNamed(settings, name) = value;
   }
-  fitToItsUse(settings.supportPhone, kSupportPhoneWidth);
-  fitToItsUse(settings.supportExtension, kSupportExtensionWidth);
-  fitToItsUse(settings.applicationsPhone, kApplicationsPhoneWidth);
+  fitToItsUse(settings);
   return settings;
 }
 

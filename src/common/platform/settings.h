@@ -23,6 +23,10 @@ struct InstallationSettings {
   std::string printer = "|lp";                       // PLANKA_PRINTER
 };
 
+// The settings a settings file of this content gives, before the environment: the defaults,
+// then its lines as below, the telephone settings fitted to their use.
+InstallationSettings readInstallationSettings(const std::string& content);
+
 // Reads the settings file in the given directory (normally the programs' own directory): lines of
 // KEY=value, blanks around both ignored, a value may be put in double quotes; lines starting
 // with "#" and unknown keys are ignored. A missing or unreadable file leaves the defaults. Then

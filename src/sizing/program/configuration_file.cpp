@@ -11,7 +11,7 @@
 #include "common/platform/items_reader.h"
 #include "common/text/control_bytes.h"
 #include "common/ui/entry_ranges.h"
-#include "sizing/program/motor_loads_editing.h"
+#include "sizing/engine/builtin_tables.h"
 
 namespace planka::sizing {
 
@@ -76,7 +76,8 @@ class ItemParser {
     } catch (const Failure&) {
       throw endsBefore(at, what);
     }
-    if (!isValidCodeLetter(code)) {
+    // Exactly a letter of the table, as the motor code field admits it.
+    if (findCodeLetter(code) == 0) {
       throw NotAConfiguration{place(at) + std::string(what) + " " + quoted(code) +
                               " not in the code letter table"};
     }
