@@ -20,10 +20,9 @@ install(FILES ${CMAKE_BINARY_DIR}/data/MODELDAT.DAT ${CMAKE_BINARY_DIR}/data/MOD
               ${CMAKE_BINARY_DIR}/data/RUNKW.BIN ${CMAKE_BINARY_DIR}/data/SETUP.INT
               ${CMAKE_SOURCE_DIR}/data/planka.ini
         DESTINATION ${PLANKA_INSTALL_DATADIR})
-if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/data/examples)
-  install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/examples/ DESTINATION ${PLANKA_INSTALL_DATADIR}/examples
-          FILES_MATCHING PATTERN "*.GSC")
-endif()
+# The sample jobs; the glob is checked again at every build, so a new sample is installed too.
+file(GLOB PLANKA_EXAMPLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/examples/*.GSC)
+install(FILES ${PLANKA_EXAMPLES} DESTINATION ${PLANKA_INSTALL_DATADIR}/examples)
 
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
