@@ -16,6 +16,7 @@ from install_support import (DATA_FILES, PROGRAMS, StagedInstall, build_dir, is_
 
 TITLE = "S  I  Z  I  N  G"
 CONFIGURATION = "GENERATOR CONFIGURATION"
+SIZED_OPTIONS = "SIZED GENSET OPTIONS MENU"
 
 
 def setUpModule():
@@ -201,6 +202,17 @@ class InstalledFirstRunTest(TerminalTestCase):
         app.wait_for(CONFIGURATION, row=2)
         app.wait_for("[End]-> END SIZING SESSION", row=21)
         self.assertEqual(app.row(25).strip(), "")  # the model data were read without a fault
+        # A sizing on the copied model data: 277/480 V three phase, 25 % dip, diesel.
+        for key, digit, row in (("F1", "5", 15), ("F2", "4", 16), ("F3", "1", 17)):
+            app.press(key)
+            app.type(digit)
+            app.press("Enter")
+            app.wait_for(" " + digit, row=row)
+        app.press("F10")
+        app.wait_for(SIZED_OPTIONS, row=3)
+        app.type("3")
+        app.press("Enter")
+        app.wait_for(CONFIGURATION, row=2)
         app.press("End")
         app.wait_for(TITLE, row=3)
         app.press("End")
