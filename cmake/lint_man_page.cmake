@@ -4,7 +4,7 @@
 foreach(tool mandoc groff)
   find_program(${tool}_program ${tool})
   if(NOT ${tool}_program)
-    message("${tool} is not installed (Debian package ${tool}); the page is not checked")
+    message("${tool} is not installed (Debian package ${tool}, groff-base for groff); the page is not checked")
     cmake_language(EXIT 77)
   endif()
 endforeach()

@@ -13,7 +13,7 @@ jobs=$(nproc)
 "$top/scripts/ensure-deps.sh" clang libclang-rt-dev libbenchmark-dev poppler-utils
 # The installation tests: the Debian package tools (dpkg-shlibdeps is in dpkg-dev), lintian,
 # both formatters of the manual pages and man itself.
-"$top/scripts/ensure-deps.sh" dpkg-dev lintian mandoc groff man-db
+"$top/scripts/ensure-deps.sh" dpkg-dev lintian mandoc groff-base man-db
 # The instruction counts of the benchmarks: callgrind.
 "$top/scripts/ensure-deps.sh" valgrind
 
