@@ -11,9 +11,9 @@ jobs=$(nproc)
 # clang, libclang-rt-14-dev on Debian 12) for the fuzz targets; Google Benchmark for the benchmark;
 # poppler-utils to read back the PDFs.
 "$top/scripts/ensure-deps.sh" clang libclang-rt-dev libbenchmark-dev poppler-utils
-# The installation tests: the Debian package tools (dpkg-shlibdeps is in dpkg-dev), lintian,
-# both formatters of the manual pages and man itself.
-"$top/scripts/ensure-deps.sh" dpkg-dev lintian mandoc groff-base man-db
+# The installation tests: the Debian package tools (dpkg-shlibdeps is in dpkg-dev; CPack finds
+# the programs for it with file), lintian, both formatters of the manual pages and man itself.
+"$top/scripts/ensure-deps.sh" dpkg-dev file lintian mandoc groff-base man-db
 # The instruction counts of the benchmarks: callgrind.
 "$top/scripts/ensure-deps.sh" valgrind
 
