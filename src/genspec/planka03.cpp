@@ -46,11 +46,22 @@ int runPlanka03(Console& console, const Planka03Setup& setup) {
     block.colours = context.colours;
     context.select(Role::Normal);
     truncateSpecificationFigures(block);
-    produceDocument(context, specificationInputOf(block));
-    // Back to the sizing program with the whole block, after the document or an abort alike.
-    ErrorHandler& errors = context.errors;
-    errors.record(location::GenspecHandOverSizing);
-    errors.attempt(location::GenspecHandOverSizing, [&] { handOverWithBlock("PLANKA02", block); });
+    for (;;) {
+      produceDocument(context, specificationInputOf(block));
+      // Back to the sizing program with the whole block, after the document or an abort alike.
+      // [Esc] at a message of the hand-over gives it up: the destination question again.
+      ErrorHandler& errors = context.errors;
+      try {
+        ErrorHandler::EscapeTo giveUp(errors, location::GenspecHandOverGivenUp);
+        errors.record(location::GenspecHandOverSizing);
+        errors.attempt(location::GenspecHandOverSizing,
+                       [&] { handOverWithBlock("PLANKA02", block); });
+        return;
+      } catch (const ResumeAt& resume) {
+        if (resume.place != location::GenspecHandOverGivenUp) throw;
+      }
+      context.select(Role::Normal);
+    }
   });
 }
 

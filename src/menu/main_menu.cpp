@@ -11,11 +11,17 @@ namespace planka {
 namespace {
 
 // [F1]: PLANKA01 does not come back from a hand-over that works. When PLANKA02 cannot be
-// started the handler asks for the program diskette and the hand-over is tried again.
+// started the handler asks for the program diskette and the hand-over is tried again; [Esc] at
+// its messages gives up and returns here, and the main menu is drawn again.
 void sizeGenerator(ProgramContext& context, const std::string& programDirectory) {
-  context.errors.record(location::MenuHandOverSizing);
-  context.errors.attempt(location::MenuHandOverSizing,
-                         [&] { handOver(context.console, programDirectory, "PLANKA02"); });
+  try {
+    ErrorHandler::EscapeTo giveUp(context.errors, location::MenuHandOverGivenUp);
+    context.errors.record(location::MenuHandOverSizing);
+    context.errors.attempt(location::MenuHandOverSizing,
+                           [&] { handOver(context.console, programDirectory, "PLANKA02"); });
+  } catch (const ResumeAt& resume) {
+    if (resume.place != location::MenuHandOverGivenUp) throw;
+  }
 }
 
 // [F2]: the transfer switch specification sequence. Its state (the accessory choices above
@@ -38,6 +44,7 @@ void runMainMenu(ProgramContext& context, const std::string& programDirectory) {
       switch (key.code) {
         case scan::F1:
           sizeGenerator(context, programDirectory);
+          menuWaiting = false;
           break;
         case scan::F2:
           specifyTransferSwitches(context, transferSwitches);

@@ -65,9 +65,22 @@ const ColourChoice& takeChoice(ProgramContext& context) {
 }  // namespace
 
 void runSetupScreen(ProgramContext& context) {
-  drawChoices(context);
-  context.colours = withColours(context.colours, takeChoice(context));
-  writeSetupFile(context.errors, context.colours, location::MenuWriteSetup);
+  const ColourScheme inForce = context.colours;
+  for (;;) {
+    drawChoices(context);
+    context.colours = withColours(inForce, takeChoice(context));
+    try {
+      // [Esc] at a message of the write gives it up: the file is as it was, and so is the
+      // scheme, and the user chooses again.
+      ErrorHandler::EscapeTo giveUp(context.errors, location::MenuSetupChoice);
+      writeSetupFile(context.errors, context.colours, location::MenuWriteSetup);
+      return;
+    } catch (const ResumeAt& resume) {
+      if (resume.place != location::MenuSetupChoice) throw;
+      context.colours = inForce;
+      context.select(Role::Normal);
+    }
+  }
 }
 
 }  // namespace planka

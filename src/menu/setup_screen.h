@@ -6,7 +6,8 @@
 
 namespace planka {
 
-// Returns when the new scheme is in memory and in the file.
+// Returns when the new scheme is in memory and in the file. A write that the user gives up with
+// [Esc] at its message brings the screen back with the scheme in force before.
 void runSetupScreen(ProgramContext& context);
 
 }  // namespace planka

@@ -132,6 +132,8 @@ class DestinationDialogue {
   }
 
   void writeToPrinter() {
+    // [Esc] at a printer message gives up the printing and asks for the destination again.
+    ErrorHandler::EscapeTo giveUp(context_.errors, question_.questionPlace);
     std::unique_ptr<OutputSink> printer;
     // The handler retries a device until it answers; the loop only guards against a failure
     // that the handler lets pass without an open printer. A printer that fails later on opens
@@ -213,6 +215,8 @@ void attemptStep(ProgramContext& context, int stepNumber, int refusedPlace,
     context.errors.attempt(stepNumber, step);
     return;
   }
+  // [Esc] at any of its messages abandons the step to the same place.
+  ErrorHandler::EscapeTo giveUp(context.errors, refusedPlace);
   // The handler retries a disk that refuses writing after its key; a read-only directory does
   // not change while the user presses keys, so the second try goes back to the question.
   int lastCode = 0;

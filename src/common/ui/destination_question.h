@@ -46,7 +46,8 @@ struct DestinationQuestion {
 enum class DestinationOutcome { Written, Aborted };
 
 // Asks for the destination and sends the document's bytes there. Returns when the document is
-// written or the user answered A; failures take the error handler's ways.
+// written or the user answered A; failures take the error handler's ways, and [Esc] at a message
+// of the handler while the document goes out (to the printer or a file) asks the question again.
 DestinationOutcome sendDocument(ProgramContext& context, const DestinationQuestion& question,
                                 std::string_view document);
 
@@ -81,8 +82,9 @@ enum class NameCheck {
 NameCheck checkFileName(ProgramContext& context, const std::string& fileName, int location,
                         int refusedPlace, int stepNumber);
 
-// Runs a step under the error handler. With a refusedPlace other than 0 it is a disk step and
-// follows the refusal rule of checkFileName.
+// Runs a step under the error handler. With a refusedPlace other than 0 it is a disk step: it
+// follows the refusal rule of checkFileName, and [Esc] at any message of the handler abandons
+// it to refusedPlace.
 void attemptStep(ProgramContext& context, int stepNumber, int refusedPlace,
                  const std::function<void()>& step);
 

@@ -166,11 +166,11 @@ bool ErrorHandler::handle(int errorCode, int stepNumber) {
     case Then::End:
       throw ProgramEnd{1, true};
     case Then::Device:
-      console_.waitKey();
+      awaitKey();
       clearMessageRow();
       return true;
     case Then::FileGroup:
-      console_.waitKey();
+      awaitKey();
       return followLocationTable(errorCode);
     case Then::Overwrite: {
       const Key answer = console_.waitKey();
@@ -186,6 +186,18 @@ bool ErrorHandler::handle(int errorCode, int stepNumber) {
       return false;
   }
   return true;
+}
+
+Key ErrorHandler::awaitKey() {
+  const Key key = console_.waitKey();
+  abandonOnEscape(key);
+  return key;
+}
+
+void ErrorHandler::abandonOnEscape(const Key& key) {
+  if (escapePlace_ == 0 || !key.isCharacter(ch::Esc)) return;
+  clearMessageRow();
+  throw ResumeAt{escapePlace_};
 }
 
 bool ErrorHandler::followLocationTable(int errorCode) {
@@ -217,7 +229,7 @@ bool ErrorHandler::followLocationTable(int errorCode) {
 
 void ErrorHandler::showDisketteMessage() {
   writeMessage(kDisketteMessage);
-  console_.waitKey();
+  awaitKey();
 }
 
 void ErrorHandler::fatal(int errorCode, int stepNumber) {

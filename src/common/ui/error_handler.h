@@ -37,8 +37,8 @@ enum class LocationAction {
 struct LocationRow {
   int location;
   LocationAction action;
-  int place;            // where Resume / DisketteResume unwind to (often the location itself)
-  int badNamePlace = 0; // when not 0: the place for codes 64 and 52 instead of `place`
+  int place;             // where Resume / DisketteResume unwind to (often the location itself)
+  int badNamePlace = 0;  // when not 0: the place for codes 64 and 52 instead of `place`
 };
 
 struct ProgramIdentity {
@@ -53,6 +53,26 @@ const ProgramIdentity& planka03Identity();
 
 class ErrorHandler {
  public:
+  // While one is in force, [Esc] pressed at a message that waits for a key ("... :: Press a key
+  // to continue", the diskette message included) abandons the failing step instead of going on
+  // as the code and the location table say: row 25 is blanked and the handler resumes at
+  // `place`, the way back that keeps the user's job (a document's destination question, the
+  // screen a hand-over was started from). Without one, [Esc] is a key like any other. Scopes
+  // nest; the innermost is in force, and a place of 0 means none.
+  class EscapeTo {
+   public:
+    EscapeTo(ErrorHandler& errors, int place) : errors_(errors), previous_(errors.escapePlace_) {
+      errors.escapePlace_ = place;
+    }
+    ~EscapeTo() { errors_.escapePlace_ = previous_; }
+    EscapeTo(const EscapeTo&) = delete;
+    EscapeTo& operator=(const EscapeTo&) = delete;
+
+   private:
+    ErrorHandler& errors_;
+    int previous_;
+  };
+
   ErrorHandler(Console& console, const ColourScheme& colours, const ProgramIdentity& identity,
                std::string supportPhone, std::string supportExtension);
 
@@ -86,6 +106,9 @@ class ErrorHandler {
   void writeMessage(std::string_view text);
   void clearMessageRow();
   bool followLocationTable(int errorCode);
+  // The key after a message; [Esc] with a way back in force leaves here by throwing ResumeAt.
+  Key awaitKey();
+  void abandonOnEscape(const Key& key);
   void showDisketteMessage();
 
   Console& console_;
@@ -98,6 +121,7 @@ class ErrorHandler {
   char overwriteAnswer_ = 0;
   float rangeMinimum_ = 0;
   float rangeMaximum_ = 0;
+  int escapePlace_ = 0;
 };
 
 }  // namespace planka

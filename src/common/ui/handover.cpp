@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "common/platform/failure.h"
@@ -14,6 +15,7 @@
 #include "common/platform/files.h"
 #include "common/platform/missing_file_note.h"
 #include "common/platform/settings.h"
+#include "common/platform/write_all.h"
 
 namespace planka {
 
@@ -39,15 +41,13 @@ bool hasBlockFileName(const std::string& path) {
   return name.starts_with(kBlockFilePrefix);
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
+// The failure that tells the user what is wrong with the temporary directory: one that is not
+// there is a disk not ready (a file-not-found would ask for the program diskette, which is not
+// the trouble), one that refuses writing is write protected, a full one is full.
+[[noreturn]] void blockFileFailure(int err, const std::string& what) {
+  const int code =
+      (err == ENOENT || err == ENOTDIR) ? code::DiskNotReady : failureCodeFromErrno(err);
+  throw Failure(code, what + ": " + std::strerror(err));
 }
 
 // The whole file, or nothing when it is not a plain file of this user of a sensible size.
@@ -113,13 +113,13 @@ std::string writeSharedBlockFile(const SharedBlock& block) {
   name.push_back('\0');
   // mkstemp creates the file exclusively and readable and writable by this user only.
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) throw Failure(code::DiskFull, "no temporary file for the shared block");
+  if (fd < 0) blockFileFailure(errno, "no temporary file for the shared block");
   const std::string path(name.data());
-  const bool complete = writeAll(fd, bytes);
-  const bool closed = ::close(fd) == 0;
-  if (!complete || !closed) {
+  int err = writeAll(fd, bytes);
+  if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  if (err != 0) {
     ::unlink(path.c_str());
-    throw Failure(code::DiskFull, "the shared block could not be written");
+    blockFileFailure(err, "the shared block could not be written");
   }
   return path;
 }

@@ -27,13 +27,16 @@ void handOver(Console& console, const std::string& programName);
 void handOver(Console& console, const std::string& directory, const std::string& programName);
 
 // The same, carrying the shared block. A program that is missing is found out before any file
-// is written; a block that cannot be written is Failure{61}; an exec that fails removes the file
-// and clears the variable again before Failure{53}, so a failed attempt changes nothing.
+// is written; a block that cannot be written fails as writeSharedBlockFile says; an exec that
+// fails removes the file and clears the variable again before Failure{53}, so a failed attempt
+// changes nothing.
 void handOver(Console& console, const std::string& directory, const std::string& programName,
               const SharedBlock& block);
 
-// Writes the block to a new private temporary file and returns its path; Failure{61} when it
-// cannot be written in full (nothing is left behind then).
+// Writes the block to a new private temporary file and returns its path. When it cannot be
+// written in full nothing is left behind, and the failure names the trouble with the temporary
+// directory: Failure{71} (disk not ready) when it is missing, {70} when it refuses writing, {61}
+// when it is full.
 std::string writeSharedBlockFile(const SharedBlock& block);
 
 // Reads the block from `path` and removes the file. Nothing when the file is missing,

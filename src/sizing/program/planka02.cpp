@@ -17,12 +17,23 @@ void run(SizingProgram& program, const std::optional<SharedBlock>& arriving) {
   // starts at zero and empty.
   if (arriving) takeSharedBlock(program, *arriving);
   startSizingProgram(program);
-  while (program.running) handleConfigurationKey(program);
-  // The sizing state ends here: PLANKA01 holds none of it, and the hand-over carries no block. A
-  // program that cannot be started is asked for on the program diskette and tried again.
-  ErrorHandler& errors = program.context.errors;
-  errors.record(location::SizingHandOverMenu);
-  errors.attempt(location::SizingHandOverMenu, [&] { program.handOverTo("PLANKA01"); });
+  for (;;) {
+    while (program.running) handleConfigurationKey(program);
+    // The sizing state ends here: PLANKA01 holds none of it, and the hand-over carries no block.
+    // A program that cannot be started is asked for on the program diskette and tried again;
+    // [Esc] at those messages gives up the hand-over, back to the job on the configuration screen.
+    ErrorHandler& errors = program.context.errors;
+    try {
+      ErrorHandler::EscapeTo giveUp(errors, location::SizingHandOverMenuGivenUp);
+      errors.record(location::SizingHandOverMenu);
+      errors.attempt(location::SizingHandOverMenu, [&] { program.handOverTo("PLANKA01"); });
+      return;
+    } catch (const ResumeAt& resume) {
+      if (resume.place != location::SizingHandOverMenuGivenUp) throw;
+    }
+    program.running = true;
+    drawConfigurationScreen(program.context, program.configuration);
+  }
 }
 
 }  // namespace

@@ -159,10 +159,17 @@ void runSpecificationRequest(SizingProgram& program) {
   context.select(Role::Normal);
   if (program.configuration.fuel == 1) askDayTank(program);
 
+  // [Esc] at a message of the hand-over gives it up: back to the options menu, the job and the
+  // options as they were.
   ErrorHandler& errors = context.errors;
-  errors.record(location::SizingHandOverGenspec);
-  errors.attempt(location::SizingHandOverGenspec,
-                 [&] { program.handOverWithBlock("PLANKA03", sharedBlockOf(program)); });
+  try {
+    ErrorHandler::EscapeTo giveUp(errors, location::SizingHandOverGenspecGivenUp);
+    errors.record(location::SizingHandOverGenspec);
+    errors.attempt(location::SizingHandOverGenspec,
+                   [&] { program.handOverWithBlock("PLANKA03", sharedBlockOf(program)); });
+  } catch (const ResumeAt& resume) {
+    if (resume.place != location::SizingHandOverGenspecGivenUp) throw;
+  }
 }
 
 }  // namespace planka

@@ -245,6 +245,54 @@ TEST_F(DestinationQuestionTest, AnUnreachablePrinterIsTriedAgainAfterEveryKey) {
   EXPECT_EQ(console.screen().rowText(25), fullRow(""));
 }
 
+// A printer that never prints keeps the user at its message for as long as it fails; [Esc] there
+// gives the printing up, and the question is asked again, so that the document can go to a file.
+struct DeadPrinter {
+  const char* what;
+  std::string setting;
+  std::string message;
+  bool emptyPath = false;  // no program at all on the PATH
+};
+
+TEST_F(DestinationQuestionTest, EscapeAtAPrinterMessageAsksTheQuestionAgain) {
+  ::mkfifo("no-reader", 0600);
+  fs::create_directory("empty-path");
+  const DeadPrinter cases[] = {
+      {"a command that fails", "|false", "Device I/O error :: Press a key to continue"},
+      {"a missing command", "|no-such-print-command", "Device unavailable :: Press a key to continue"},
+      {"the default with no lp on the path", "|lp", "Device unavailable :: Press a key to continue",
+       true},
+      {"no printer set up", "", "Device unavailable :: Press a key to continue"},
+      {"a pipe nobody reads", (directory.path() / "no-reader").string(),
+       "Device unavailable :: Press a key to continue"},
+  };
+  const std::string path = std::getenv("PATH");
+  for (const DeadPrinter& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::setenv("PATH", c.emptyPath ? (directory.path() / "empty-path").c_str() : path.c_str(), 1);
+    const int beepsBefore = console.beeps();
+    context.settings.printer = c.setting;
+    console.type("p\r");
+    console.type(" ");  // the retry fails the same way
+    watchKey = console.keysRead() + console.keysLeft();  // the message that [Esc] answers
+    console.pressCharacter(ch::Esc);
+    abortAtTheQuestion();
+    EXPECT_EQ(send(), DestinationOutcome::Aborted);
+    EXPECT_EQ(watchedRow25, fullRow(c.message));
+    EXPECT_EQ(console.beeps() - beepsBefore, 2);
+    EXPECT_EQ(console.screen().rowText(10), fullRow("         " + std::string(kQuestion) + "a"));
+    EXPECT_EQ(console.screen().rowText(25), fullRow(""));
+  }
+  ::setenv("PATH", path.c_str(), 1);
+
+  // The document then goes to a file instead.
+  context.settings.printer = "|false";
+  console.type("p\r").pressCharacter(ch::Esc);
+  toFile("REPORT");
+  EXPECT_EQ(send(), DestinationOutcome::Written);
+  EXPECT_EQ(readFile("REPORT.TSP"), document);
+}
+
 // A printer whose line broke (here a link to a device that refuses every write) comes back once
 // the user has put it right: the retry opens it afresh and the document goes out whole.
 TEST_F(DestinationQuestionTest, APrinterThatFailedIsOpenedAfreshForTheRetry) {

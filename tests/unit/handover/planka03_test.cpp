@@ -136,5 +136,29 @@ TEST_F(Planka03Test, AMissingSizingProgramIsAskedForAndTriedAgain) {
   EXPECT_EQ(console.keysLeft(), 0u);
 }
 
+// [Esc] at a message of the hand-over back gives it up: the destination question again, with the
+// same block, and the next answer hands over once more.
+TEST_F(Planka03Test, EscapeAtTheHandOverBackAsksTheDestinationAgain) {
+  block = arriving;
+  setup.produceDocument = nullptr;
+  setup.handOverWithBlock = [this](const std::string& name, const SharedBlock& carried) {
+    handOvers.push_back(name);
+    handedBack.push_back(carried);
+    if (handOvers.size() == 1) throw Failure(code::FileNotFound, name);
+  };
+  std::string questionAgain;
+  console.onKey([&](std::size_t index) {
+    if (index == 3) questionAgain = console.screen().rowText(1);
+  });
+  console.type("A").pressCharacter(ch::Enter);
+  console.pressCharacter(ch::Esc);
+  console.type("A").pressCharacter(ch::Enter);
+  EXPECT_EQ(runPlanka03(console, setup), 0);
+  EXPECT_EQ(questionAgain.substr(0, 56), "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? ");
+  ASSERT_EQ(handedBack.size(), 2u);
+  EXPECT_EQ(handedBack[0], handedBack[1]);
+  EXPECT_EQ(console.keysLeft(), 0u);
+}
+
 }  // namespace
 }  // namespace planka

@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
 #include "common/platform/failure.h"
 #include "common/platform/scripted_console.h"
+#include "common/platform/write_all.h"
 #include "common/ui/handover.h"
 #include "ui/ui_test_support.h"
 
@@ -128,6 +130,50 @@ TEST_F(SharedBlockFileTest, AHandOverWithoutABlockClearsTheVariable) {
     handOver(console, programs.path().string(), "PLANKA03");
   } catch (const Failure&) {
   }
+  EXPECT_EQ(std::getenv(SharedBlockVariable), nullptr);
+}
+
+// A temporary directory that takes no block file gives the message that fits what is wrong with
+// it, and nothing is left behind: missing is "Disk not ready" (not "File not found", which asks
+// for the program diskette), refusing is "Disk write protected", full is "Disk full".
+TEST_F(SharedBlockFileTest, ATemporaryDirectoryThatTakesNoFileGivesTheCodeThatFits) {
+  makeProgram(std::string("\x01\x02 not a program\n"));  // never started, whatever happens
+  const auto codeOfHandOver = [&] {
+    try {
+      handOver(console, programs.path().string(), "PLANKA03", sampleBlock());
+    } catch (const Failure& f) {
+      return f.code;
+    }
+    return 0;
+  };
+
+  ::setenv("TMPDIR", (temporary.path() / "gone").c_str(), 1);
+  EXPECT_EQ(codeOfHandOver(), code::DiskNotReady);
+
+  ::setenv("TMPDIR", temporary.path().c_str(), 1);
+  static bool fullDisk = false;
+  const WriteCall realWrite = replaceWriteCallForTesting(
+      [](int fd, const void* data, std::size_t size) -> ssize_t {
+        if (!fullDisk) return ::write(fd, data, size);
+        errno = ENOSPC;
+        return -1;
+      });
+  fullDisk = true;
+  EXPECT_EQ(codeOfHandOver(), code::DiskFull);
+  fullDisk = false;
+  replaceWriteCallForTesting(realWrite);
+  EXPECT_EQ(filesInTemporary(), 0u);
+
+  ::chmod(temporary.path().c_str(), 0555);
+  ::chmod(programs.path().c_str(), 0755);
+  // Root writes anywhere: the directory refuses only an ordinary user.
+  const bool wasRoot = ::geteuid() == 0;
+  if (wasRoot && ::seteuid(65534) != 0) FAIL() << "cannot act as an ordinary user";
+  const int refused = codeOfHandOver();
+  if (wasRoot && ::seteuid(0) != 0) std::abort();
+  ::chmod(temporary.path().c_str(), 0700);
+  EXPECT_EQ(refused, code::DiskWriteProtected);
+  EXPECT_EQ(filesInTemporary(), 0u);
   EXPECT_EQ(std::getenv(SharedBlockVariable), nullptr);
 }
 

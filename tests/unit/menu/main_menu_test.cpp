@@ -109,5 +109,27 @@ TEST_F(MainMenuTest, SizingWithTheProgramMissingAsksForTheDisketteAndTriesAgain)
   EXPECT_EQ(context.errors.location(), 144.0f);
 }
 
+// [Esc] at either message gives the hand-over up: the main menu is drawn again and takes keys.
+TEST_F(MainMenuTest, EscapeAtAHandOverMessageGoesBackToTheMainMenu) {
+  for (int keysBeforeEscape : {0, 1}) {
+    SCOPED_TRACE(keysBeforeEscape);
+    console = ScriptedConsole();
+    Screen atMenuAgain;
+    const std::size_t menuKey = 2 + static_cast<std::size_t>(keysBeforeEscape);
+    console.onKey([&](std::size_t index) {
+      if (index == menuKey) atMenuAgain = console.screen();
+    });
+    console.pressExtended(scan::F1);
+    for (int i = 0; i < keysBeforeEscape; ++i) console.pressCharacter(' ');
+    console.pressCharacter(ch::Esc).pressExtended(scan::End);
+    run();
+    EXPECT_EQ(console.keysLeft(), 0u);
+    EXPECT_EQ(atMenuAgain.rowText(25), fullRow(""));
+    EXPECT_EQ(atMenuAgain.rowText(23), row(23));
+    EXPECT_EQ(atMenuAgain.rowText(3).substr(53, 16), "S  I  Z  I  N  G");
+    EXPECT_EQ(console.beeps(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace planka

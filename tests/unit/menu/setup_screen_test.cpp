@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "menu/menu_test_support.h"
 
 namespace planka {
@@ -111,6 +115,39 @@ TEST_F(SetupScreenTest, OtherKeysAfterTheSamplesChangeNothing) {
   EXPECT_EQ(atChoice.rowText(16).substr(66, 11), "HIGHLIGHTED");
   EXPECT_EQ(console.beeps(), 0);
   EXPECT_EQ(readFile("SETUP.INT"), "\"\",0,3,5,3,0,3\r\n");
+}
+
+// A write that fails for as long as the user presses keys (here a directory holds the file's
+// name) is given up with [Esc]: the screen comes back with the scheme in force before, and the
+// choice made once the trouble is gone is written.
+TEST_F(SetupScreenTest, EscapeAtAFailedWriteBringsTheScreenBackWithTheSchemeBefore) {
+  std::filesystem::create_directory("SETUP.INT");
+  context.colours.textItem = "t";
+  const ColourScheme before = context.colours;
+  std::vector<std::string> rows25;
+  Screen atSecondChoice;
+  ColourScheme inForceAtSecondChoice;
+  console.onKey([&](std::size_t index) {
+    if (index == 1 || index == 2) rows25.push_back(row(25));
+    if (index == 3) {
+      atSecondChoice = console.screen();
+      inForceAtSecondChoice = context.colours;
+      std::filesystem::remove("SETUP.INT");
+    }
+  });
+  console.pressExtended(scan::F1);
+  console.pressCharacter(' ');  // the write is tried again, and fails again
+  console.pressCharacter(ch::Esc);
+  console.pressExtended(scan::F3).pressExtended(scan::F2);
+  run();
+  EXPECT_EQ(rows25, (std::vector<std::string>{fullRow("Bad file name :: Press a key to continue"),
+                                             fullRow("Bad file name :: Press a key to continue")}));
+  EXPECT_EQ(atSecondChoice.rowText(1), fullRow("                            SETUP FILE MODIFICATION"));
+  EXPECT_EQ(atSecondChoice.rowText(25), fullRow(""));
+  EXPECT_TRUE(runHasColours(atSecondChoice, 10, 1, 80, {2, 1}));  // cleared in NORMAL again
+  EXPECT_EQ(inForceAtSecondChoice, before);
+  EXPECT_EQ(readFile("SETUP.INT"), "\"t\",4,0,14,0,4,0\r\n");
+  EXPECT_EQ(context.colours.highlightedForeground, 14.0f);
 }
 
 struct ColourKeyCase {

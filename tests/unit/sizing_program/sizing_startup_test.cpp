@@ -131,5 +131,30 @@ TEST_F(SizingStartupTest, EndHandsOverToTheMainMenuAskingForTheProgramDiskette) 
   EXPECT_EQ(console.keysLeft(), 0u);
 }
 
+// [Esc] at a message of the hand-over to the main menu gives it up: the configuration screen is
+// back with the job, and a later [End] hands over.
+TEST_F(SizingStartupTest, EscapeAtTheHandOverToTheMainMenuKeepsTheJob) {
+  failingHandOvers = 1;
+  Screen atEscape;
+  Screen afterEscape;
+  // The project is typed first, so that the job is not an empty one.
+  console.pressExtended(scan::F9).type("PUMP HOUSE").pressCharacter(ch::Enter);
+  console.pressCharacter(ch::Enter).pressCharacter(ch::Enter);
+  const std::size_t first = console.keysLeft();
+  console.onKey([&, first](std::size_t index) {
+    if (index == first + 2) atEscape = console.screen();
+    if (index == first + 3) afterEscape = console.screen();
+  });
+  console.pressExtended(scan::End).pressCharacter(' ').pressCharacter(ch::Esc);
+  console.pressExtended(scan::End);
+  EXPECT_EQ(runProgram(), 0);
+  EXPECT_EQ(handOvers, (std::vector<std::string>{"PLANKA01", "PLANKA01"}));
+  EXPECT_EQ(atEscape.rowText(25), fullRow(kDiskette));
+  EXPECT_EQ(afterEscape.rowText(2).substr(28, 23), "GENERATOR CONFIGURATION");
+  EXPECT_NE(afterEscape.rowText(4).find("PUMP HOUSE"), std::string::npos);
+  EXPECT_EQ(afterEscape.rowText(25), fullRow(""));
+  EXPECT_EQ(console.keysLeft(), 0u);
+}
+
 }  // namespace
 }  // namespace planka

@@ -212,5 +212,57 @@ TEST_F(SpecificationRequestTest, AMissingProgramIsAskedForAndTriedAgain) {
   EXPECT_EQ(console.keysLeft(), 0u);
 }
 
+// A hand-over that keeps failing (the program missing, the temporary directory not there or
+// full) is given up with [Esc] at any of its messages: back to the options menu that started
+// the request, with the job and the options as they were.
+struct FailingHandOver {
+  const char* what;
+  int code;
+  std::vector<std::string> messages;  // the messages the keys answer, the last one by [Esc]
+};
+
+TEST_F(SpecificationRequestTest, EscapeAtAHandOverMessageGoesBackWithTheJob) {
+  const std::string notFound = "File not found :: Press a key to continue";
+  const std::string diskette =
+      "PUT DISKETTE WITH PROGRAMS IN DEFAULT DRIVE :: Press a key to continue";
+  const FailingHandOver cases[] = {
+      {"program missing, at the diskette message", code::FileNotFound,
+       {notFound, diskette, notFound}},
+      {"temporary directory missing", code::DiskNotReady,
+       {"Disk not ready :: Press a key to continue", "Disk not ready :: Press a key to continue"}},
+      {"temporary directory full", code::DiskFull,
+       {"Disk full :: Press a key to continue", diskette}},
+      {"temporary directory read-only", code::DiskWriteProtected,
+       {"Disk write protected :: Press a key to continue"}},
+  };
+  useJob(5, 2);
+  for (const FailingHandOver& c : cases) {
+    SCOPED_TRACE(c.what);
+    console = ScriptedConsole();
+    int attempts = 0;
+    program.handOverWithBlock = [&](const std::string& name, const SharedBlock&) {
+      ++attempts;
+      throw Failure(c.code, name);
+    };
+    std::vector<std::string> messages;
+    const std::size_t firstMessageKey = 8;  // after the four answers and their Enter keys
+    console.onKey([&](std::size_t index) {
+      if (index >= firstMessageKey) messages.push_back(row(25));
+    });
+    answer({"y", "1", "1", "1"});
+    for (std::size_t i = 1; i < c.messages.size(); ++i) console.pressCharacter(' ');
+    console.pressCharacter(ch::Esc);
+    runSpecificationRequest(program);
+    std::vector<std::string> expected;
+    for (const std::string& m : c.messages) expected.push_back(fullRow(m));
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(row(25), fullRow(""));
+    EXPECT_EQ(console.keysLeft(), 0u);
+    EXPECT_EQ(program.configuration.project, "CLINIC");
+    EXPECT_EQ(program.options.optionCount, 2);
+    EXPECT_EQ(program.loads.lines[1].description, "PUMP");
+  }
+}
+
 }  // namespace
 }  // namespace planka

@@ -336,6 +336,101 @@ TEST_F(ErrorHandlerTest, LocationTablesHoldNoOtherRows) {
   EXPECT_EQ(planka03Identity().locations.size(), 3u);
 }
 
+// [Esc] with a way back in force gives up the step at every message that waits for a key: the
+// device messages, a file-group message whatever the location table says, and the diskette
+// message. Row 25 is blanked and the handler resumes at the way back.
+struct EscapeCase {
+  const char* what;
+  int location;
+  int errorCode;
+  int keysBeforeEscape;  // 1: [Esc] answers the diskette message, after a key for the first
+};
+
+TEST_F(ErrorHandlerTest, EscapeAtAMessageGivesUpTheStepToTheWayBackInForce) {
+  constexpr int kWayBack = 77;
+  const EscapeCase cases[] = {
+      {"device unavailable", 999, code::DeviceUnavailable, 0},
+      {"device I/O error", 999, code::DeviceIoError, 0},
+      {"out of paper", 999, code::OutOfPaper, 0},
+      {"device timeout", 999, code::DeviceTimeout, 0},
+      {"device fault", 999, code::DeviceFault, 0},
+      {"write protected", 999, code::DiskWriteProtected, 0},
+      {"not ready", 999, code::DiskNotReady, 0},
+      {"disk full where the table has no row", 999, code::DiskFull, 0},
+      {"hand-over: the first message", location::MenuHandOverSizing, code::FileNotFound, 0},
+      {"hand-over: the diskette message", location::MenuHandOverSizing, code::FileNotFound, 1},
+      {"setup write, which the table resumes at itself", location::MenuWriteSetup, code::DiskFull,
+       0},
+  };
+  for (const EscapeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    console = ScriptedConsole();
+    for (int i = 0; i < c.keysBeforeEscape; ++i) console.pressCharacter(' ');
+    console.pressCharacter(ch::Esc);
+    ErrorHandler handler = makeHandler();
+    handler.record(c.location);
+    int tries = 0;
+    try {
+      ErrorHandler::EscapeTo giveUp(handler, kWayBack);
+      handler.attempt(1, [&] {
+        ++tries;
+        throw Failure(c.errorCode);
+      });
+      ADD_FAILURE() << "the step must be given up";
+    } catch (const ResumeAt& resume) {
+      EXPECT_EQ(resume.place, kWayBack);
+    }
+    EXPECT_EQ(tries, 1);
+    EXPECT_EQ(console.keysLeft(), 0u);
+    EXPECT_EQ(row(25), kBlankMessageRow);
+    EXPECT_EQ(console.beeps(), 1);
+  }
+}
+
+// Without a way back [Esc] is any key, as the messages say: the step is tried again. So it is
+// at the messages that go on by themselves (the range error, the overwrite question).
+TEST_F(ErrorHandlerTest, EscapeWithoutAWayBackIsAKeyLikeAnyOther) {
+  console.pressCharacter(ch::Esc).pressCharacter(ch::Esc).pressCharacter(ch::Esc);
+  ErrorHandler handler = makeHandler();
+  handler.record(location::MenuReadSetup);
+  int tries = 0;
+  handler.attempt(6, [&] {
+    if (++tries == 1) throw Failure(code::FileNotFound);  // message, diskette message, again
+    if (tries == 2) throw Failure(code::OutOfPaper);
+  });
+  EXPECT_EQ(tries, 3);
+  EXPECT_EQ(console.keysLeft(), 0u);
+
+  ErrorHandler::EscapeTo giveUp(handler, 77);
+  console.pressCharacter(ch::Esc).pressCharacter(ch::Esc);
+  handler.rangeError(1, 9);
+  EXPECT_FALSE(handler.handle(code::FileAlreadyExists, 1));
+  EXPECT_TRUE(handler.fileExistsFlag());
+  EXPECT_EQ(handler.overwriteAnswer(), ch::Esc);
+}
+
+TEST_F(ErrorHandlerTest, TheInnermostWayBackIsInForceAndTheOuterOneComesBack) {
+  for (int i = 0; i < 3; ++i) console.pressCharacter(ch::Esc);
+  ErrorHandler handler = makeHandler();
+  const auto placeOfEscape = [&] {
+    try {
+      handler.handle(code::DeviceFault, 1);
+    } catch (const ResumeAt& resume) {
+      return resume.place;
+    }
+    return 0;
+  };
+  {
+    ErrorHandler::EscapeTo outer(handler, 10);
+    {
+      ErrorHandler::EscapeTo inner(handler, 20);
+      EXPECT_EQ(placeOfEscape(), 20);
+    }
+    EXPECT_EQ(placeOfEscape(), 10);
+  }
+  EXPECT_EQ(placeOfEscape(), 0);  // retried
+}
+
 TEST_F(ErrorHandlerTest, LocationStaysUntilTheNextRecord) {
   console.pressCharacter(' ');
   ErrorHandler handler = makeHandler();
