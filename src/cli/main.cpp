@@ -55,6 +55,10 @@ int main(int argc, char** argv) {
   app.require_subcommand(0, 1);
   app.fallthrough(false);
 
+  planka::cli::addSizeVerb(app);
+  planka::cli::addReportVerb(app);
+  planka::cli::addSpecVerb(app);
+  planka::cli::addTspVerb(app);
   planka::cli::addModelsVerb(app);
   planka::cli::addStartVerb(app);
   planka::cli::addPdfVerb(app);
@@ -72,7 +76,8 @@ int main(int argc, char** argv) {
     return usageFailure(app, e.what());
   } catch (const planka::cli::CommandError& e) {
     if (e.exitStatus == planka::cli::exit_status::Usage) return usageFailure(app, e.what());
-    std::cerr << e.what() << std::endl;
+    // An empty message: the verb has said everything already.
+    if (*e.what() != '\0') std::cerr << e.what() << std::endl;
     return e.exitStatus;
   } catch (const std::exception& e) {
     // Memory or a library refusing its input: still one line and a failing status.

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "genspec/genset_specification.h"
+#include "genspec/genset_specification_input.h"
 
 namespace planka {
 

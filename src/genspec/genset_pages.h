@@ -1,7 +1,7 @@
 #pragma once
 // The six pages of the generator set specification, each written onto the document in turn.
 
-#include "genspec/genset_specification.h"
+#include "genspec/genset_specification_input.h"
 #include "genspec/page_writer.h"
 
 namespace planka::genspec {

@@ -1,31 +1,11 @@
 #include "genspec/planka03.h"
 
-#include <cmath>
-
 #include "common/ui/handover.h"
 #include "common/ui/location_numbers.h"
 #include "common/ui/program_run.h"
 #include "common/ui/setup_file.h"
 
 namespace planka {
-
-GensetSpecificationInput specificationInputOf(const SharedBlock& block) {
-  GensetSpecificationInput input;
-  input.specText = block.specText;
-  input.specPowerFactor = block.specPowerFactor;
-  input.specAmperes = block.specAmperes;
-  input.specKva = block.specKva;
-  input.fuel = block.fuel;
-  input.dayTankChoice = block.dayTankChoice;
-  input.governorChoice = block.governorChoice;
-  input.coolingChoice = block.coolingChoice;
-  return input;
-}
-
-void truncateSpecificationFigures(SharedBlock& block) {
-  block.specKva = std::trunc(block.specKva);
-  block.specAmperes = std::trunc(block.specAmperes);
-}
 
 int runPlanka03(Console& console, const Planka03Setup& setup) {
   // The error handler is the context's, in place before anything can fail.

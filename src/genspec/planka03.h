@@ -26,14 +26,6 @@ struct Planka03Setup {
   std::function<void(ProgramContext&, const GensetSpecificationInput&)> produceDocument;
 };
 
-// What the document is written from: the block's specification values, kVA and amperes as
-// they stand (already cut to whole numbers at start-up).
-GensetSpecificationInput specificationInputOf(const SharedBlock& block);
-
-// Drops the fractions of specKva and specAmperes, as the document and the sizing program after
-// it see them (toward zero; a value that is no number stays as it is).
-void truncateSpecificationFigures(SharedBlock& block);
-
 // Runs the program in the current directory and returns its exit status: when the hand-over is
 // a real one it returns only on a fatal end. A start without a good block works on a block of
 // zeros and empty texts. The console is released before the return.

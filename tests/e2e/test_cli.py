@@ -5,6 +5,7 @@ import csv
 import io
 import json
 import os
+import shutil
 import unittest
 
 from cli_support import CommandLineTestCase
@@ -102,3 +103,79 @@ class ModelsTest(CommandLineTestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class SizeTest(CommandLineTestCase):
+    """`planka size` of the sample jobs, and of a job no set can carry and one with a required
+    entry missing, in the three formats."""
+
+    def setUp(self):
+        super().setUp()
+        from cli_support import example_path
+        self.dir = self.workdir()
+        for job in ("HOUSE.GSC", "PUMPSTN.GSC", "HOSPITAL.GSC"):
+            shutil.copy(example_path(job), self.dir)
+        with open(example_path("HOUSE.GSC"), "rb") as f:
+            house = f.read()
+        # 900 kW of lighting on a single-phase job: no set carries it.
+        self.put("NOSET.GSC", house.replace(b"\r\n 95 \r\n 4 \r\n", b"\r\n 95 \r\n 900 \r\n", 1))
+        # The fuel not chosen.
+        self.put("NOFUEL.GSC", house.replace(b"\r\n 3 \r\n 1200 ", b"\r\n 0 \r\n 1200 ", 1))
+        self.jobs = ["HOUSE.GSC", "PUMPSTN.GSC", "HOSPITAL.GSC", "NOSET.GSC", "NOFUEL.GSC"]
+
+    def put(self, name, content):
+        with open(os.path.join(self.dir, name), "wb") as f:
+            f.write(content)
+
+    def size(self, *args):
+        result = self.planka("size", *self.jobs, *args, cwd=self.dir)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        return result.stdout.decode()
+
+    def test_csv_has_one_row_per_job_and_option_and_agrees_with_json(self):
+        rows = list(csv.DictReader(io.StringIO(self.size("--format", "csv"), newline="")))
+        jobs = json.loads(self.size("--format", "json"))["jobs"]
+        self.assertEqual([j["file"] for j in jobs], self.jobs)
+        expected_rows = sum(max(1, j["optionCount"]) for j in jobs)
+        self.assertEqual(len(rows), expected_rows)
+        by_job = {}
+        for row in rows:
+            by_job.setdefault(row["file"], []).append(row)
+        for job in jobs:
+            job_rows = by_job[job["file"]]
+            if job["optionCount"] == 0:
+                self.assertEqual([r["option"] for r in job_rows], [""])
+                continue
+            self.assertEqual([int(r["option"]) for r in job_rows],
+                             list(range(1, job["optionCount"] + 1)))
+            for row, option in zip(job_rows, job["options"]):
+                for key in ("ratedKw", "deratedKw", "percentUsed", "ratedKva", "maxStartingKva",
+                            "powerFactor", "startMode"):
+                    self.assertEqual(float(row[key]), option[key], key)
+                self.assertEqual(row["setModel"], option["setModel"])
+                self.assertEqual(row["startModeText"], option["startModeText"])
+                self.assertEqual(float(row["totalRunningKw"]), job["totals"]["totalRunningKw"])
+
+    def test_results_that_are_not_errors(self):
+        jobs = {j["file"]: j for j in json.loads(self.size("--format", "json"))["jobs"]}
+        self.assertEqual(jobs["NOSET.GSC"]["optionCount"], 0)
+        self.assertTrue(jobs["NOSET.GSC"]["requiredEntriesMade"])
+        self.assertFalse(jobs["NOFUEL.GSC"]["requiredEntriesMade"])
+        self.assertEqual(jobs["NOFUEL.GSC"]["missingEntries"], "fuel")
+        self.assertEqual(len(jobs["HOSPITAL.GSC"]["loads"]), 18)
+        # The loads as the sizing leaves them: sorted by step, with their figures.
+        steps = [load["step"] for load in jobs["HOSPITAL.GSC"]["loads"]]
+        self.assertEqual(steps, sorted(steps))
+        self.assertTrue(all(load["startingKva"] > 0 for load in jobs["HOSPITAL.GSC"]["loads"]))
+        coolings = {o["cooling"] for o in jobs["HOUSE.GSC"]["options"]}
+        self.assertEqual(coolings, {"AIR COOLED", "LIQUID COOLED"})
+
+        text = self.size()
+        blocks = text.split("\n\n" + "NOSET.GSC")
+        self.assertEqual(len(blocks), 2)
+        self.assertIn("NO GENERATOR SET MEETS THIS CONFIGURATION", text)
+        self.assertIn("A REQUIRED ENTRY HAS NOT BEEN MADE: fuel", text)
+        self.assertIn("N O T E:  WHEN THE AVAILABLE KW'S USED EXCEEDS 85%,", text)
+        for job in self.jobs:
+            self.assertEqual(text.count("\n" + job + "\n") + text.startswith(job + "\n"), 1)

@@ -1,6 +1,6 @@
 #include "menu/transfer/accessory_selection_screen.h"
 
-#include "common/format/number_format.h"
+#include <span>
 
 namespace planka::transfer {
 
@@ -157,14 +157,10 @@ class AccessorySelectionScreen {
   }
 
   void finish() {
-    double total = 0;
-    for (int i = 1; i <= committed_; ++i) {
-      total += readAsNumber(state_.switches[static_cast<std::size_t>(i)].quantityText);
-    }
-    const std::string totalText = wholeNumberText(total);
-    for (int a = 1; a <= kLastStandardAccessory; ++a) {
-      state_.accessories[static_cast<std::size_t>(a)].quantityText = totalText;
-    }
+    setStandardAccessoryQuantities(
+        state_.accessories,
+        std::span<const SwitchRecord>(state_.switches.data() + 1,
+                                      static_cast<std::size_t>(committed_)));
   }
 
   ProgramContext& context_;

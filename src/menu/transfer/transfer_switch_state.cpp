@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/format/number_format.h"
+
 namespace planka::transfer {
 
 AccessoryChoices initialAccessoryChoices() {
@@ -10,6 +12,16 @@ AccessoryChoices initialAccessoryChoices() {
   for (int a = 1; a <= kLastStandardAccessory; ++a)
     choices[static_cast<std::size_t>(a)].included = true;
   return choices;
+}
+
+void setStandardAccessoryQuantities(AccessoryChoices& accessories,
+                                    std::span<const SwitchRecord> committedSwitches) {
+  double total = 0;
+  for (const SwitchRecord& record : committedSwitches) total += readAsNumber(record.quantityText);
+  const std::string totalText = wholeNumberText(total);
+  for (int a = 1; a <= kLastStandardAccessory; ++a) {
+    accessories[static_cast<std::size_t>(a)].quantityText = totalText;
+  }
 }
 
 std::string wholeNumberText(double value) {

@@ -4,6 +4,7 @@
 // specification in the same run starts from.
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "menu/transfer/accessory_table.h"
@@ -30,6 +31,11 @@ struct AccessoryChoice {
 using AccessoryChoices = std::array<AccessoryChoice, kAccessoryCount + 1>;
 
 AccessoryChoices initialAccessoryChoices();
+
+// The standard accessories (1 to 9) are wanted once for every switch: each gets the total
+// quantity of the committed switches, as the accessory selection sets them when it ends.
+void setStandardAccessoryQuantities(AccessoryChoices& accessories,
+                                    std::span<const SwitchRecord> committedSwitches);
 
 struct TransferSwitchState {
   std::array<SwitchRecord, kSwitchPages + 1> switches{};  // index 0 unused: switches 1 to 15

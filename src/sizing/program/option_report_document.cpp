@@ -7,6 +7,7 @@
 #include "common/platform/settings.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/engine/model_lookup.h"
+#include "sizing/program/option_texts.h"
 
 namespace planka::sizing {
 
@@ -133,17 +134,18 @@ void writeOptionPage(ReportWriter& out, const OptionReportInput& input) {
   out.line("     GENERATOR'S P.F. STANDBY RATING ..................   ####.#",
            {option.powerFactor});
   out.empty();
-  out.line("     THIS GENERATOR MEETS THE MINIMUM REQUIREMENTS FOR A " + dipText);
-  if (option.startMode == start_mode::InSteps) {
-    out.line("     I F   L O A D S   A R E   S T A R T E D   I N   S T E P S");
-  } else if (option.startMode == start_mode::AllAtOnce) {
-    out.line("     WITH ALL LOADS STARTING   A T   T H E   S A M E   T I M E");
-    out.line("     ACTUAL VOLTAGE DIP IS" + formatMask("###.# %", option.actualDipPercent));
+  const std::string margin(5, ' ');
+  out.line(margin + requirementsText(job.voltageDip));
+  if (const std::string_view startMode = startModeText(option); !startMode.empty()) {
+    out.line(margin + std::string(startMode));
   }
-  if (option.over85 == 1) {
+  if (const std::string actualDip = actualDipText(option); !actualDip.empty()) {
+    out.line(margin + actualDip);
+  }
+  if (carriesOver85Note(option)) {
     out.empty();
-    out.line("     N O T E:  WHEN THE AVAILABLE KW'S USED EXCEEDS 85%,");
-    out.line("     THIS MODEL IS NOT GENERALLY RECOMMENDED");
+    out.line(margin + std::string(kOver85Note[0]));
+    out.line(margin + std::string(kOver85Note[1]));
   }
   out.empty();
   out.line(kAsteriskRule);

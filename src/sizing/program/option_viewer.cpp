@@ -12,6 +12,7 @@
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/engine/model_lookup.h"
 #include "sizing/program/option_report.h"
+#include "sizing/program/option_texts.h"
 
 namespace planka {
 
@@ -96,7 +97,8 @@ void showOption(SizingProgram& program, int k) {
   context.writeAt(kOptionRow, 17, std::string(60, ' '));
   writeValue(context, 5, "\\      \\", model.setModel);
   context.screen().setCursorVisible(false);
-  context.writeAt(5, 60, sizing::isAirCooled(model.setModel) ? "AIR COOLED   " : "LIQUID COOLED");
+  context.writeAt(5, 60,
+                  formatMask("\\           \\", {std::string(sizing::coolingText(model.setModel))}));
   writeValue(context, 6, "\\  \\", model.frame);
   context.writeAt(7, kValueColumn, sizing::voltsPhaseText(job.voltsPhase));
   writeValue(context, 8, "\\         \\", std::string(sizing::fuelText(job.fuel)));
@@ -110,17 +112,16 @@ void showOption(SizingProgram& program, int k) {
   writeValue(context, 15, "######.#", option.maxStartingKva);
   writeValue(context, 16, "######.#", option.powerFactor);
 
-  context.writeAt(18, 1, "THIS GENERATOR MEETS THE MINIMUM REQUIREMENTS FOR A " + dipText);
-  if (option.startMode == sizing::start_mode::InSteps) {
-    context.writeAt(19, 1, "I F   L O A D S   A R E   S T A R T E D   I N   S T E P S");
-  } else if (option.startMode == sizing::start_mode::AllAtOnce) {
-    context.writeAt(19, 1, "WITH ALL LOADS STARTING   A T   T H E   S A M E   T I M E");
-    context.writeAt(20, 1,
-                    "ACTUAL VOLTAGE DIP IS" + formatMask("###.# %", option.actualDipPercent));
+  context.writeAt(18, 1, sizing::requirementsText(job.voltageDip));
+  if (const std::string_view startMode = sizing::startModeText(option); !startMode.empty()) {
+    context.writeAt(19, 1, startMode);
   }
-  if (option.over85 == 1) {
-    context.writeAt(22, 1, "N O T E:  WHEN THE AVAILABLE KW'S USED EXCEEDS 85%,");
-    context.writeAt(23, 11, "THIS MODEL IS NOT GENERALLY RECOMMENDED");
+  if (const std::string actualDip = sizing::actualDipText(option); !actualDip.empty()) {
+    context.writeAt(20, 1, actualDip);
+  }
+  if (sizing::carriesOver85Note(option)) {
+    context.writeAt(22, 1, sizing::kOver85Note[0]);
+    context.writeAt(23, 11, sizing::kOver85Note[1]);
   }
   context.select(Role::Highlighted);
   context.writeAt(

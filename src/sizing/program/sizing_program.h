@@ -15,6 +15,7 @@
 #include "sizing/engine/motor_load.h"
 #include "sizing/engine/sizing_configuration.h"
 #include "sizing/engine/sizing_option.h"
+#include "sizing/program/specification_values.h"
 
 namespace planka {
 
@@ -24,20 +25,6 @@ using HandOverTo = std::function<void(const std::string& programName)>;
 // The same, carrying the shared block to the program started.
 using HandOverWithBlock =
     std::function<void(const std::string& programName, const SharedBlock& block)>;
-
-// What the specification request hands to the specification program for the chosen option.
-struct SpecificationValues {
-  // 1 voltage, 2 phase digit, 3 wires, 4 rated kW, 5 set model, 6 frame, 7 displacement,
-  // 8 engine hp, 9 starter volts, 10 cylinders; 0 unused.
-  std::array<std::string, SharedSpecTexts + 1> specText{};
-  float specPowerFactor = 0;
-  float specAmperes = 0;
-  float specKva = 0;
-  // Kept from an earlier request when the question is not asked again.
-  float dayTankChoice = 0;
-  float governorChoice = 0;
-  float coolingChoice = 0;
-};
 
 struct SizingProgram {
   SizingProgram(ProgramContext& c, HandOverTo handOver)

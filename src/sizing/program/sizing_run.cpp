@@ -6,8 +6,7 @@
 #include <thread>
 
 #include "common/format/number_format.h"
-#include "sizing/engine/load_figures.h"
-#include "sizing/engine/option_search.h"
+#include "sizing/engine/job_sizing.h"
 #include "sizing/program/configuration_screen.h"
 #include "sizing/program/options_menu.h"
 
@@ -32,19 +31,18 @@ void showMessageUntilKey(ProgramContext& context, int column, std::string_view m
 // The list found, the count shown over the search screen as it grows.
 void searchWithProgress(SizingProgram& program) {
   ProgramContext& context = program.context;
-  program.totals = sizing::computeLoadFigures(program.loads, program.configuration.lightingKw,
-                                              program.models->runningKw);
   context.select(Role::Highlighted);
   context.screen().clear();
   context.writeAt(12, 33, "OPTION(S) GENERATED");
-  program.options = sizing::OptionList{};
-  program.options = sizing::searchOptions(
-      program.configuration, program.totals, program.models->text, program.models->table,
-      [&context](int optionCount) {
+  sizing::JobSizing sized = sizing::sizeJob(
+      program.configuration, program.loads, *program.models, [&context](int optionCount) {
         context.select(Role::Highlighted);
         context.writeAt(12, 29, formatMask("###", static_cast<float>(optionCount)));
         context.console.refresh();
       });
+  program.loads = std::move(sized.loads);
+  program.totals = sized.totals;
+  program.options = sized.options;
 }
 
 void pauseOnCount(ProgramContext& context, const CountPause& pause) {

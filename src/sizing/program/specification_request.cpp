@@ -7,21 +7,13 @@
 
 #include "common/format/number_format.h"
 #include "common/platform/line_input.h"
-#include "common/ui/entry_ranges.h"
 #include "common/ui/location_numbers.h"
-#include "sizing/engine/builtin_tables.h"
-#include "sizing/engine/model_lookup.h"
 #include "sizing/program/shared_block_transfer.h"
+#include "sizing/program/specification_values.h"
 
 namespace planka {
 
 namespace {
-
-// Characters `first` (1-based) to `first + count - 1` of a text, as far as it reaches.
-std::string charactersOf(std::string_view text, std::size_t first, std::size_t count) {
-  if (first < 1 || first > text.size()) return {};
-  return std::string(text.substr(first - 1, count));
-}
 
 void printLine(ProgramContext& context, std::string_view text) {
   context.screen().write(text);
@@ -37,10 +29,6 @@ float askChoice(ProgramContext& context, std::string_view prompt,
     if (accepted(answer)) return static_cast<float>(answer);
     context.console.beep();
   }
-}
-
-bool isOneOf(double answer, EntryRange choices) {
-  return answer == std::floor(answer) && answer >= choices.minimum && answer <= choices.maximum;
 }
 
 enum class FirstAnswer { Yes, No, Other };
@@ -71,8 +59,8 @@ void askCoolingSystem(SizingProgram& program) {
   printLine(context, " 2. REMOTE RADIATOR");
   printLine(context, " 3. HEAT EXCHANGER");
   context.select(Role::Highlighted);
-  program.specification.coolingChoice = askChoice(
-      context, "ENTER SELECTION: ", [](double a) { return isOneOf(a, kCoolingChoiceRange); });
+  program.specification.coolingChoice =
+      askChoice(context, "ENTER SELECTION: ", isCoolingChoice);
 }
 
 void askGovernor(SizingProgram& program) {
@@ -83,8 +71,8 @@ void askGovernor(SizingProgram& program) {
   printLine(context, " 1. ISOCHRONOUS GOVERNOR - 200kw and above standard, 20-200kw optional.");
   printLine(context, " 2. STANDARD GOVERNOR - 5% Frequency regulation.");
   context.select(Role::Highlighted);
-  program.specification.governorChoice = askChoice(
-      context, "ENTER SELECTION: ", [](double a) { return isOneOf(a, kGovernorChoiceRange); });
+  program.specification.governorChoice =
+      askChoice(context, "ENTER SELECTION: ", isGovernorChoice);
 }
 
 void askDayTank(SizingProgram& program) {
@@ -98,42 +86,21 @@ void askDayTank(SizingProgram& program) {
   printLine(context, " 3. 20 GAL   6. 75 GAL   9. 200 GAL   12. 400 GAL   15. 550 GAL");
   context.select(Role::Highlighted);
   // Any value from 1 to 16, a fraction included: the document rounds it.
-  program.specification.dayTankChoice = askChoice(context, "ENTER YOUR SELECTION: ", [](double a) {
-    return a >= kDayTankChoiceRange.minimum && a <= kDayTankChoiceRange.maximum;
-  });
+  program.specification.dayTankChoice =
+      askChoice(context, "ENTER YOUR SELECTION: ", isDayTankChoice);
   context.select(Role::Normal);
 }
 
 }  // namespace
 
 void fillSpecificationValues(SizingProgram& program, int optionNumber) {
-  const sizing::SizingOption& option = program.options.options[optionNumber];
-  const int model = static_cast<int>(option.modelRow);
-  const sizing::SizingConfiguration& job = program.configuration;
-  const std::string_view voltsPhase = sizing::voltsPhaseText(job.voltsPhase);
-  const sizing::ModelRow numbers = program.models->table.row(model);
-  const sizing::ModelTextRow& texts = program.models->text.row(model);
-
-  SpecificationValues& spec = program.specification;
-  spec.specText[1] = charactersOf(voltsPhase, 1, 7);
-  spec.specText[2] = charactersOf(voltsPhase, 17, 1);
-  spec.specText[3] = std::string(sizing::wireCount(job.voltsPhase));
-  spec.specText[4] = numberText(numbers.kwByFuel(job.fuel));
-  spec.specText[5] = texts.setModel;
-  spec.specText[6] = texts.frame;
-  spec.specText[7] = numberText(numbers.displacementCuIn());
-  spec.specText[8] = numberText(numbers.engineHp());
-  spec.specText[9] = numberText(numbers.starterVolts());
-  spec.specText[10] = numberText(numbers.cylinders());
-  spec.specPowerFactor = option.powerFactor;
-
-  // A power factor or a voltage of 0 would divide by zero; neither occurs in good model data,
-  // and the figure is then 0 rather than an infinity for the document to print.
-  const double kw = readAsNumber(spec.specText[4]);
-  spec.specKva = spec.specPowerFactor > 0 ? static_cast<float>(kw / spec.specPowerFactor) : 0;
-  const float lineVolts = static_cast<float>(readAsNumber(charactersOf(voltsPhase, 5, 3)));
-  const float perKva = spec.specText[2] == "1" ? 1000.0f : 578.0347f;
-  spec.specAmperes = lineVolts > 0 ? spec.specKva * perKva / lineVolts : 0;
+  SpecificationValues values = specificationValuesOf(
+      program.configuration, program.options.options[optionNumber], *program.models);
+  const SpecificationValues& earlier = program.specification;
+  values.dayTankChoice = earlier.dayTankChoice;
+  values.governorChoice = earlier.governorChoice;
+  values.coolingChoice = earlier.coolingChoice;
+  program.specification = std::move(values);
 }
 
 void runSpecificationRequest(SizingProgram& program) {
@@ -153,11 +120,12 @@ void runSpecificationRequest(SizingProgram& program) {
   }
 
   fillSpecificationValues(program, optionNumber);
-  const int model = static_cast<int>(program.options.options[optionNumber].modelRow);
-  if (!sizing::isAirCooled(program.models->text.row(model).setModel)) askCoolingSystem(program);
-  askGovernor(program);
+  const SpecificationQuestions questions = specificationQuestionsOf(
+      program.configuration, program.options.options[optionNumber], *program.models);
+  if (questions.cooling) askCoolingSystem(program);
+  if (questions.governor) askGovernor(program);
   context.select(Role::Normal);
-  if (program.configuration.fuel == 1) askDayTank(program);
+  if (questions.dayTank) askDayTank(program);
 
   // [Esc] at a message of the hand-over gives it up: back to the options menu, the job and the
   // options as they were.

@@ -1,0 +1,45 @@
+// planka report JOB.GSC --option N: the option report of one option, the bytes the option
+// viewer's [ALT]+[P] writes to a .OPT file for the same job after [F10].
+
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <string>
+
+#include "cli/data_location.h"
+#include "cli/document_output.h"
+#include "cli/number_arguments.h"
+#include "cli/option_report_bytes.h"
+#include "cli/sized_job.h"
+#include "cli/verbs.h"
+
+namespace planka::cli {
+
+namespace {
+
+struct ReportOptions {
+  std::string job;
+  int option = 0;
+  std::string data;
+  DocumentOutput output;
+};
+
+void runReport(const ReportOptions& options) {
+  const sizing::ModelData models = loadModelDataFrom(modelDataDirectory(options.data));
+  const SizedJob sized = readAndSizeJob(options.job, models);
+  writeDocument(options.output, optionReportBytes(sized, options.option, models));
+}
+
+}  // namespace
+
+void addReportVerb(CLI::App& app) {
+  auto options = std::make_shared<ReportOptions>();
+  CLI::App* verb = app.add_subcommand(
+      "report", "Write the option report of option N of a saved job (the bytes of a .OPT file)");
+  verb->add_option("job", options->job, "The saved job (.GSC)")->required()->type_name("JOB.GSC");
+  addOptionNumber(*verb, options->option);
+  addDataOption(*verb, options->data);
+  addDocumentOutputOptions(*verb, options->output);
+  verb->callback([options] { runReport(*options); });
+}
+
+}  // namespace planka::cli

@@ -1,0 +1,83 @@
+// planka size JOB.GSC...: each saved job read as the file utility's retrieve reads it and sized
+// as [F10] sizes it, printed as a table, one JSON document or CSV. A job that cannot be read is
+// an error naming it, and the other jobs go on; a job with no adequate set is a result.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/command_error.h"
+#include "cli/data_location.h"
+#include "cli/document_output.h"
+#include "cli/output_format.h"
+#include "cli/sized_job.h"
+#include "cli/sizing_csv.h"
+#include "cli/sizing_json.h"
+#include "cli/sizing_text.h"
+#include "cli/verbs.h"
+
+namespace planka::cli {
+
+namespace {
+
+struct SizeOptions {
+  std::vector<std::string> jobs;
+  std::string data;
+  OutputFormat format = OutputFormat::Text;
+};
+
+void runSize(const SizeOptions& options) {
+  const sizing::ModelData models = loadModelDataFrom(modelDataDirectory(options.data));
+  std::string out = options.format == OutputFormat::Csv ? sizingCsvHeader() : std::string();
+  nlohmann::ordered_json jobs = nlohmann::ordered_json::array();
+  bool anySized = false;
+  bool anyFailed = false;
+  for (const std::string& path : options.jobs) {
+    try {
+      const SizedJob sized = readAndSizeJob(path, models);
+      anySized = true;
+      switch (options.format) {
+        case OutputFormat::Json:
+          jobs.push_back(sizedJobJson(sized, models));
+          break;
+        case OutputFormat::Csv:
+          out += sizedJobCsvRows(sized, models);
+          break;
+        case OutputFormat::Text:
+          if (!out.empty()) out += '\n';
+          out += sizedJobText(sized, models);
+          break;
+      }
+    } catch (const CommandError& error) {
+      // Said at once, and the batch goes on; the call still ends with the error's status.
+      std::cerr << error.what() << std::endl;
+      anyFailed = true;
+    }
+  }
+  if (options.format == OutputFormat::Json) {
+    out = sizingDocument(std::move(jobs))
+              .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+          "\n";
+  }
+  // When no job could be read there is no result, not even a header.
+  if (anySized) writeStandardOutput(out);
+  if (anyFailed) throw CommandError(exit_status::FileError, std::string());
+}
+
+}  // namespace
+
+void addSizeVerb(CLI::App& app) {
+  auto options = std::make_shared<SizeOptions>();
+  CLI::App* verb = app.add_subcommand(
+      "size",
+      "Size saved jobs: each job's configuration, its loads as the sizing leaves them, the "
+      "totals and every option with the option viewer's figures");
+  verb->add_option("jobs", options->jobs, "Saved jobs (.GSC)")->required()->type_name("JOB.GSC");
+  addDataOption(*verb, options->data);
+  addFormatOption(*verb, options->format);
+  verb->callback([options] { runSize(*options); });
+}
+
+}  // namespace planka::cli

@@ -1,0 +1,64 @@
+// planka spec JOB.GSC --option N [--cooling 1-3] [--governor 1-2] [--day-tank 1-16]: the
+// six-page generator set specification, the bytes PLANKA03 writes for the same job, option and
+// answers to the specification request.
+
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <string>
+
+#include "cli/data_location.h"
+#include "cli/document_output.h"
+#include "cli/genset_specification_bytes.h"
+#include "cli/number_arguments.h"
+#include "cli/sized_job.h"
+#include "cli/verbs.h"
+
+namespace planka::cli {
+
+namespace {
+
+struct SpecOptions {
+  std::string job;
+  int option = 0;
+  SpecificationAnswers answers;
+  std::string data;
+  DocumentOutput output;
+};
+
+void runSpec(const SpecOptions& options) {
+  const sizing::ModelData models = loadModelDataFrom(modelDataDirectory(options.data));
+  const SizedJob sized = readAndSizeJob(options.job, models);
+  writeDocument(options.output,
+                gensetSpecificationBytes(sized, options.option, models, options.answers));
+}
+
+}  // namespace
+
+void addSpecVerb(CLI::App& app) {
+  auto options = std::make_shared<SpecOptions>();
+  CLI::App* verb = app.add_subcommand(
+      "spec",
+      "Write the generator set specification of option N of a saved job (the bytes of a .GSP "
+      "file). The answers are given exactly when the specification request asks them: "
+      "--cooling for a liquid-cooled set, --governor always, --day-tank for a diesel job");
+  verb->add_option("job", options->job, "The saved job (.GSC)")->required()->type_name("JOB.GSC");
+  addOptionNumber(*verb, options->option);
+  verb->add_option("--cooling", options->answers.cooling,
+                   "Cooling system: 1 unit mounted radiator, 2 remote radiator, 3 heat exchanger")
+      ->type_name("1-3")
+      ->check(decimalNumber());
+  verb->add_option("--governor", options->answers.governor,
+                   "Governor: 1 isochronous, 2 standard (5% frequency regulation)")
+      ->type_name("1-2")
+      ->check(decimalNumber());
+  verb->add_option("--day-tank", options->answers.dayTank,
+                   "Day tank capacity: 1 8 gal, 2 10, 3 20, 4 25, 5 50, 6 75, 7 100, 8 150, "
+                   "9 200, 10 275, 11 350, 12 400, 13 450, 14 500, 15 550, 16 600 gal")
+      ->type_name("1-16")
+      ->check(decimalNumber());
+  addDataOption(*verb, options->data);
+  addDocumentOutputOptions(*verb, options->output);
+  verb->callback([options] { runSpec(*options); });
+}
+
+}  // namespace planka::cli
