@@ -1,10 +1,5 @@
 #include "cli/job_reader.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "cli/command_error.h"
 #include "common/platform/failure.h"
 #include "common/platform/file_limits.h"
@@ -13,18 +8,20 @@
 namespace planka::cli {
 
 sizing::SavedJob readJob(const std::string& path) {
-  // A named pipe or a device would block or never end: only a regular file is a saved job.
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) throw fileError(path, std::strerror(errno));
-  if (!S_ISREG(status.st_mode)) throw fileError(path, "not a regular file");
+  // The platform's reader takes only a regular file of a sensible size: a named pipe or a
+  // device never holds the command up.
   std::string content;
   try {
     content = readWholeFile(path, file_limits::kConfigurationFile);
   } catch (const Failure& failure) {
     throw fileError(path, failureReason(failure));
   }
-  std::optional<sizing::SavedJob> job = sizing::readConfigurationFile(std::move(content));
-  if (!job) throw fileError(path, "damaged configuration file");
+  std::string refusal;
+  std::optional<sizing::SavedJob> job = sizing::readConfigurationFile(std::move(content), &refusal);
+  if (!job) {
+    throw fileError(path, "damaged configuration file" +
+                              (refusal.empty() ? std::string() : " (" + refusal + ")"));
+  }
   return std::move(*job);
 }
 

@@ -47,11 +47,11 @@ class BadInputTest(CommandLineTestCase):
             ("missing", ["report", "NONE.GSC", "--option", "1"],
              "NONE.GSC: No such file or directory"),
             ("damaged", ["report", "CUT.GSC", "--option", "1"],
-             "CUT.GSC: damaged configuration file"),
+             "CUT.GSC: damaged configuration file (line 22: ends before the load 3 step)"),
             ("empty", ["spec", "EMPTY.GSC", "--option", "1", "--governor", "1"],
-             "EMPTY.GSC: damaged configuration file"),
+             "EMPTY.GSC: damaged configuration file (line 1: ends before the project name)"),
             ("choice out of range", ["size", "BADFUEL.GSC"],
-             "BADFUEL.GSC: damaged configuration file"),
+             "BADFUEL.GSC: damaged configuration file (line 6: fuel choice 7 out of range)"),
             ("named pipe", ["size", "PIPE.GSC"], "PIPE.GSC: not a regular file"),
             ("directory", ["report", "FOLDER.GSC", "--option", "1"],
              "FOLDER.GSC: not a regular file"),
@@ -159,7 +159,8 @@ class BadInputTest(CommandLineTestCase):
         self.assertEqual(result.status, 1)
         self.assertEqual(result.stderr.decode().splitlines(),
                          ["NONE.GSC: No such file or directory",
-                          "CUT.GSC: damaged configuration file"])
+                          "CUT.GSC: damaged configuration file (line 22: ends before the load 3 "
+                          "step)"])
         files = [line.split(",")[0] for line in result.stdout.decode().splitlines()[1:]]
         self.assertEqual(sorted(set(files)), [HOUSE, PUMP])
 

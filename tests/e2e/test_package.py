@@ -122,7 +122,8 @@ class ExtractedPackageTest(unittest.TestCase):
                 # The same figures as the build's own command on the source's copy of the job.
                 built = run([os.path.join(build_dir(), "bin", "planka"), "size",
                              os.path.join(REPOSITORY, "data", "examples", name)], cwd=self.cwd)
-                self.assertEqual(result.stdout, built.stdout)
+                # The first line names the job as given, which differs between the two.
+                self.assertEqual(result.stdout.split(b"\n", 1)[1], built.stdout.split(b"\n", 1)[1])
                 self.assertTrue(result.stdout)
 
     def test_the_manual_pages_render_without_warnings(self):
