@@ -7,7 +7,9 @@ namespace planka::cli {
 
 std::string optionReportBytes(const SizedJob& sized, int option, const sizing::ModelData& models) {
   const sizing::SizingOption& chosen = chosenOption(sized, option);
-  const InstallationSettings settings = loadInstallationSettings(executableDirectory());
+  // The programs' own settings file, found as they find it.
+  const InstallationSettings settings =
+      loadInstallationSettings(installationSettingsDirectory(executableDirectory()));
   return sizing::buildOptionReport({
       .configuration = sized.job.configuration,
       .loads = sized.sizing.loads,

@@ -34,7 +34,7 @@ const std::vector<std::string> kOptionColumns{
 std::vector<std::string> jobFields(const SizedJob& sized, int optionCount) {
   const sizing::SizingConfiguration& c = sized.job.configuration;
   const sizing::LoadTotals& t = sized.sizing.totals;
-  const bool sized_ = sized.sizing.requiredEntriesMade;
+  const bool made = sized.sizing.requiredEntriesMade;
   return {sized.path,
           utf8Text(c.project),
           utf8Text(c.jobDate),
@@ -46,10 +46,10 @@ std::vector<std::string> jobFields(const SizedJob& sized, int optionCount) {
           shortestText(c.temperatureF),
           shortestText(c.lightingKw),
           std::to_string(std::clamp<int>(sized.job.loads.loadCount, 0, sizing::MaxLoadLines)),
-          sized_ ? shortestText(t.totalRunningKw) : "",
-          sized_ ? shortestText(t.totalStartingKva) : "",
-          sized_ ? shortestText(t.worstStepKva) : "",
-          sized_ ? std::to_string(optionCount) : ""};
+          made ? shortestText(t.totalRunningKw) : "",
+          made ? shortestText(t.totalStartingKva) : "",
+          made ? shortestText(t.worstStepKva) : "",
+          made ? std::to_string(optionCount) : ""};
 }
 
 std::vector<std::string> optionFields(int number, const sizing::SizingOption& option,

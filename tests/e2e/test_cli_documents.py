@@ -33,6 +33,9 @@ SWITCH_CODES = [
      "1600", "2000", "2500", "3000", "4000"],  # amperes
 ]
 SWITCH_CODE_PLACES = [(3, 5), (5, 6), (6, 7), (7, 8), (9, 13)]
+# A telephone number of the installation settings, which the option report prints: the
+# programs and planka must take it from the same place.
+SETTINGS = {"PLANKA_APPLICATIONS_PHONE": "(555) 010-7788"}
 
 # Per job: the option whose report is filed, and the specifications requested as
 # (option, cooling, governor, day tank), None where the request does not ask.
@@ -56,8 +59,8 @@ class CommandLineDocumentsTest(TerminalTestCase):
         with open(path, "rb") as f:
             return f.read()
 
-    def assertSameAsPlanka(self, filed, *args, cwd):
-        result = run_planka(*args, cwd=cwd)
+    def assertSameAsPlanka(self, filed, *args, cwd, env=None):
+        result = run_planka(*args, cwd=cwd, env=env)
         self.assertEqual(result.status, 0, result.stderr)
         self.assertEqual(result.stderr, b"")
         self.assertEqual(result.stdout, self.read(filed), args)
@@ -112,7 +115,7 @@ class CommandLineDocumentsTest(TerminalTestCase):
             with self.subTest(job=job):
                 workdir = self.workdir(seed=DATA_FILES)
                 shutil.copy(example_path(job + ".GSC"), workdir)
-                app = self.launch([PLANKA01], cwd=workdir)
+                app = self.launch([PLANKA01], cwd=workdir, env=SETTINGS)
                 enter_sizing(app)
                 self.retrieve_and_size(app, job)
                 self.file_report(app, plan["report"], "R")
@@ -131,8 +134,10 @@ class CommandLineDocumentsTest(TerminalTestCase):
                 app.close()
 
                 gsc = job + ".GSC"
-                self.assertSameAsPlanka(os.path.join(workdir, "R.OPT"), "report", gsc,
-                                        "--option", str(plan["report"]), cwd=workdir)
+                report = os.path.join(workdir, "R.OPT")
+                self.assertIn(SETTINGS["PLANKA_APPLICATIONS_PHONE"].encode(), self.read(report))
+                self.assertSameAsPlanka(report, "report", gsc, "--option", str(plan["report"]),
+                                        cwd=workdir, env=SETTINGS)
                 for number, (option, cooling, governor, day_tank) in enumerate(plan["specs"]):
                     args = ["spec", gsc, "--option", str(option), "--governor", governor]
                     if cooling is not None:
