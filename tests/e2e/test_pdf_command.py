@@ -8,7 +8,7 @@ import subprocess
 import time
 import unittest
 
-from cli_support import CommandLineTestCase, planka_path
+from cli_support import CommandLineTestCase, example_path, planka_path
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GOLDEN = {
@@ -174,6 +174,54 @@ class PdfCommandTest(CommandLineTestCase):
                             (["pdf"], "FILE")):
             with self.subTest(args=args):
                 self.assertFailsWith(self.planka(*args), 2, words)
+
+
+def page_text(path, page):
+    return subprocess.run(["pdftotext", "-layout", "-f", str(page), "-l", str(page), path, "-"],
+                          capture_output=True, text=True, check=True).stdout
+
+
+class ReportPdfTest(CommandLineTestCase):
+    def test_the_report_pages_and_the_chart_page_of_the_same_sizing(self):
+        work = self.workdir()
+        job = example_path("PUMPSTN.GSC")
+        for paper, size in (("letter", "612 x 792 pts (letter)"),
+                            ("a4", "595.276 x 841.89 pts (A4)")):
+            with self.subTest(paper=paper):
+                self.assertEqual(self.planka("report", job, "--option", "1", "-o", "P.OPT",
+                                             "--force", cwd=work).status, 0)
+                self.assertEqual(self.planka("pdf", "P.OPT", "--paper", paper, "-o", "P.pdf",
+                                             "--force", cwd=work).status, 0)
+                result = self.planka("report", job, "--option", "1", "--pdf", "--paper", paper,
+                                     "-o", "R.pdf", "--force", cwd=work)
+                self.assertEqual(result.status, 0, result.stderr)
+                pdf = os.path.join(work, "R.pdf")
+                info = pdfinfo(pdf)
+                self.assertIn("Pages:           3\n", info)
+                self.assertIn("Page size:       " + size, info)
+                self.assertIn("Title:           Generator set option report, NORTH RIDGE PUMP "
+                              "STATION 3\n", info)
+                for page in (1, 2):
+                    self.assertEqual(page_text(pdf, page),
+                                     page_text(os.path.join(work, "P.pdf"), page))
+
+        chart = page_text(pdf, 3)
+        size = self.planka("size", job, cwd=work).stdout.decode()
+        worst = re.search(r"WORST STEP KVA +([\d.]+)", size).group(1)
+        for text in ("Sizing chart of option 1: NORTH RIDGE PUMP STATION 3",
+                     "TARVEK generator set 250DKA at 20% VOLTAGE DIP", "Starting kVA", "Step",
+                     "Running kW", "Worst step", "Derated kW: 246.6", "Rated kW: 250.0",
+                     "Starting capability at 20% VOLTAGE DIP: 478.3 kVA",
+                     "%.1f" % float(worst), "56 % of the derated kW used"):
+            self.assertIn(text, chart)
+        # The five steps of the job under their bars; no all-at-once bar for a set that needs
+        # the steps.
+        self.assertIn(["1", "2", "3", "4", "5"], [line.split() for line in chart.splitlines()])
+        self.assertNotIn("ALL", chart.split())
+
+    def test_paper_needs_pdf(self):
+        self.assertFailsWith(self.planka("report", example_path("PUMPSTN.GSC"), "--option", "1",
+                                         "--paper", "a4"), 2, "--paper")
 
 
 if __name__ == "__main__":

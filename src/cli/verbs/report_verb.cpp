@@ -9,6 +9,7 @@
 #include "cli/document_output.h"
 #include "cli/number_arguments.h"
 #include "cli/option_report_bytes.h"
+#include "cli/report_pdf.h"
 #include "cli/sized_job.h"
 #include "cli/verbs.h"
 
@@ -21,12 +22,16 @@ struct ReportOptions {
   int option = 0;
   std::string data;
   DocumentOutput output;
+  ReportPdfOptions pdf;
 };
 
 void runReport(const ReportOptions& options) {
   const sizing::ModelData models = loadModelDataFrom(modelDataDirectory(options.data));
   const SizedJob sized = readAndSizeJob(options.job, models);
-  writeDocument(options.output, optionReportBytes(sized, options.option, models));
+  writeDocument(options.output,
+                reportDocument(options.pdf, options.output,
+                               optionReportBytes(sized, options.option, models), sized,
+                               options.option, models));
 }
 
 }  // namespace
@@ -39,6 +44,7 @@ void addReportVerb(CLI::App& app) {
   addOptionNumber(*verb, options->option);
   addDataOption(*verb, options->data);
   addDocumentOutputOptions(*verb, options->output);
+  addReportPdfOptions(*verb, options->pdf);
   verb->callback([options] { runReport(*options); });
 }
 

@@ -1,0 +1,52 @@
+#include "cli/report_pdf.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/command_error.h"
+#include "pdf/document_pdf.h"
+#include "pdf/paper.h"
+#include "pdf/pdf_error.h"
+#include "pdf/sizing_chart.h"
+#include "sizing/program/option_report_document.h"
+
+namespace planka::cli {
+
+void addReportPdfOptions(CLI::App& verb, ReportPdfOptions& options) {
+  CLI::Option* pdf =
+      verb.add_flag("--pdf", options.pdf,
+                    "Write the report as PDF, with a third page charting the starting demand of "
+                    "each step and the job's running kW against the set");
+  verb.add_option("--paper", options.paper, "Paper size of the PDF (default letter)")
+      ->type_name("letter|a4")
+      ->transform(CLI::IsMember({"letter", "a4"}, CLI::ignore_case))
+      ->needs(pdf);
+}
+
+std::string reportDocument(const ReportPdfOptions& options, const DocumentOutput& output,
+                           const std::string& report, const SizedJob& sized, int option,
+                           const sizing::ModelData& models) {
+  if (!options.pdf) return report;
+  if (output.file.empty() && ::isatty(STDOUT_FILENO)) {
+    throw usageError("a PDF is not for the terminal: give -o OUT.pdf");
+  }
+  const sizing::SizingOption& chosen = chosenOption(sized, option);
+  const std::string noPhone;  // the chart shows none
+  const pdf::SizingChart chart = pdf::sizingChartOf({
+      .configuration = sized.job.configuration,
+      .loads = sized.sizing.loads,
+      .totals = sized.sizing.totals,
+      .option = chosen,
+      .viewedOption = option,
+      .model = models.text.row(static_cast<int>(chosen.modelRow)),
+      .applicationsPhone = noPhone,
+  });
+  try {
+    return pdf::optionReportToPdf(report, chart, *pdf::paperNamed(options.paper));
+  } catch (const pdf::PdfError& error) {
+    throw CommandError(exit_status::FileError, std::string("planka: ") + error.what());
+  }
+}
+
+}  // namespace planka::cli
