@@ -202,12 +202,22 @@ class InstalledFirstRunTest(TerminalTestCase):
         app.wait_for(CONFIGURATION, row=2)
         app.wait_for("[End]-> END SIZING SESSION", row=21)
         self.assertEqual(app.row(25).strip(), "")  # the model data were read without a fault
-        # A sizing on the copied model data: 277/480 V three phase, 25 % dip, diesel.
-        for key, digit, row in (("F1", "5", 15), ("F2", "4", 16), ("F3", "1", 17)):
-            app.press(key)
-            app.type(digit)
-            app.press("Enter")
-            app.wait_for(" " + digit, row=row)
+        # A shipped sample job, retrieved and sized on the copied model data, as the README
+        # shows it.
+        shutil.copy(TREE.data("examples/PUMPSTN.GSC"), workdir)
+        app.press("S-F1")
+        app.wait_for("[F6]  RETURN TO CONFIGURATION SCREEN", row=8)
+        app.press("F2")
+        app.wait_for("FILE NAME TO RETRIEVE: ", row=11)
+        app.type("PUMPSTN")
+        app.press("Enter")
+        app.wait_gone("FILE NAME TO RETRIEVE: ")
+        app.press("F6")
+        app.wait_for(CONFIGURATION, row=2)
+        with open(os.path.join(workdir, "PUMPSTN.GSC"), "rb") as job:
+            project = job.readline().decode("ascii").rstrip()
+        app.wait_for(project, row=4)
+        self.assertEqual(app.row(15)[28:30], " 5")  # 277/480 V three phase
         app.press("F10")
         app.wait_for(SIZED_OPTIONS, row=3)
         app.type("3")

@@ -111,20 +111,23 @@ class ExtractedPackageTest(unittest.TestCase):
 
     def test_sizing_a_shipped_sample_job_with_the_shipped_data(self):
         examples = source_examples()
-        if not examples:
-            self.skipTest("no sample jobs in data/examples yet")
-        folder = os.path.join(self.root, "usr", "share", "planka", "examples")
+        self.assertTrue(examples, "no sample jobs in data/examples")
+        installed = os.path.join(self.root, "usr", "share", "planka", "examples")
+        source = os.path.join(REPOSITORY, "data", "examples")
         for name in examples:
             with self.subTest(job=name):
-                result = self.planka("size", os.path.join(folder, name))
+                # Named the same way from their own folders, which hold no model data: the
+                # extracted command reads the extracted data, the build's command the build's.
+                result = subprocess.run([os.path.join(self.root, "usr", "bin", "planka"), "size",
+                                         name], cwd=installed, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        timeout=60)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(result.stderr, b"")
-                # The same figures as the build's own command on the source's copy of the job.
-                built = run([os.path.join(build_dir(), "bin", "planka"), "size",
-                             os.path.join(REPOSITORY, "data", "examples", name)], cwd=self.cwd)
-                # The first line names the job as given, which differs between the two.
-                self.assertEqual(result.stdout.split(b"\n", 1)[1], built.stdout.split(b"\n", 1)[1])
+                built = run([os.path.join(build_dir(), "bin", "planka"), "size", name],
+                            cwd=source)
                 self.assertTrue(result.stdout)
+                self.assertEqual(result.stdout, built.stdout)
 
     def test_the_manual_pages_render_without_warnings(self):
         if shutil.which("man") is None:
