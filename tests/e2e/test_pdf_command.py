@@ -131,6 +131,13 @@ class PdfCommandTest(CommandLineTestCase):
         for name in new:
             self.assertIn("Pages:           2\n", pdfinfo(os.path.join(outdir, name)))
 
+    def test_a_missing_out_dir_is_an_error_that_names_it(self):
+        work = self.workdir()
+        missing = os.path.join(work, "no-such-dir")
+        self.assertFailsWith(self.planka("pdf", GOLDEN["TSP"], "--out-dir", missing, cwd=work), 1,
+                             missing + ": No such file or directory")
+        self.assertEqual(os.listdir(work), [])
+
     def test_what_is_not_a_document_of_ours_is_refused_with_no_output(self):
         long_page = b"x\r\n" * 67 + b"\x0c"
         cases = (("binary", b"\x7fELF\x02\x01\x01\x00\x00\x00",
