@@ -12,7 +12,7 @@ import unittest
 
 from harness import TerminalTestCase
 from install_support import (DATA_FILES, PROGRAMS, StagedInstall, build_dir, is_cmake_build,
-                             project_version, source_examples)
+                             project_version, run, source_examples)
 
 TITLE = "S  I  Z  I  N  G"
 CONFIGURATION = "GENERATOR CONFIGURATION"
@@ -64,6 +64,28 @@ class InstalledTreeTest(unittest.TestCase):
                     content = f.read()
                 for tree in trees:
                     self.assertNotIn(tree + b"/", content, os.path.join(folder, name))
+
+
+class PrefixInstallTest(unittest.TestCase):
+    def test_an_install_under_any_prefix_finds_its_own_data(self):
+        prefix = tempfile.mkdtemp(prefix="planka-prefix-")
+        self.addCleanup(shutil.rmtree, prefix, True)
+        env = {k: v for k, v in os.environ.items() if k != "DESTDIR"}
+        run(["cmake", "--install", build_dir(), "--prefix", prefix], env=env)
+        cwd = tempfile.mkdtemp(prefix="planka-cwd-")
+        self.addCleanup(shutil.rmtree, cwd, True)
+        # Without data in the current folder, the models come from <prefix>/share/planka.
+        os.rename(os.path.join(prefix, "share", "planka", "MODEL.BIN"),
+                  os.path.join(prefix, "share", "planka", "MODEL.BIN.moved"))
+        missing = run_quietly([os.path.join(prefix, "bin", "planka"), "models"], cwd)
+        self.assertEqual(missing.returncode, 1)
+        self.assertIn(os.path.join(prefix, "share", "planka", "MODEL.BIN"),
+                      os.path.normpath(missing.stderr.decode().split(":")[0]))
+        os.rename(os.path.join(prefix, "share", "planka", "MODEL.BIN.moved"),
+                  os.path.join(prefix, "share", "planka", "MODEL.BIN"))
+        found = run_quietly([os.path.join(prefix, "bin", "planka"), "models"], cwd)
+        self.assertEqual(found.returncode, 0, found.stderr)
+        self.assertEqual(len(found.stdout.decode().splitlines()), 1 + 167)
 
 
 class InstalledCommandLineTest(unittest.TestCase):
