@@ -9,6 +9,8 @@ import sys
 import unittest
 
 from harness import TerminalTestCase
+from shell_steps import (assert_shell_has_its_terminal, first_child, run_in_shell,
+                         start_shell)
 from sizing_steps import PLANKA01, PLANKA03
 
 # Each ends the program by default. The crash signals restore the terminal in their handler and
@@ -20,63 +22,28 @@ TITLE = "S  I  Z  I  N  G"
 
 
 def signal_numbers(names):
-    numbers = [(name, getattr(signal, name)) for name in names if hasattr(signal, name)]
-    return numbers
-
-
-def stty_flags(path):
-    with open(path) as f:
-        return set(f.read().replace(";", " ").split())
-
-
-def children(pid):
-    try:
-        with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
-            return [int(p) for p in f.read().split()]
-    except FileNotFoundError:
-        return []
+    return [(name, getattr(signal, name)) for name in names if hasattr(signal, name)]
 
 
 @unittest.skipUnless(os.path.exists(PLANKA01) and os.path.exists(PLANKA03),
                      "PLANKA01 and PLANKA03 are not built")
 class SignalTest(TerminalTestCase):
-    def shell(self, workdir):
-        shell = self.launch(["/bin/sh"], cwd=workdir, env={"PS1": "$ "})
-        shell.wait_for("$")
-        shell.type("ulimit -c 0")  # a crash signal leaves no core file in the working directory
-        shell.press("Enter")
-        return shell, shell.pid()
-
-    def program_of(self, shell, shell_pid):
-        found = []
-        shell.wait_until(lambda s: found.extend(children(shell_pid)) or found,
-                         "the program started by the shell")
-        return found[0]
-
-    def assert_shell_has_its_terminal(self, shell, stty_file, mark):
-        self.assertFalse(shell.alternate_screen())
-        self.assertIn(mark, shell.text())  # the shell's own screen, with what it showed before
-        flags = stty_flags(stty_file)
-        for flag in ("echo", "icanon", "isig", "icrnl", "opost"):
-            self.assertIn(flag, flags)
-
     def test_terminal_comes_back_after_every_signal_that_ends_the_program(self):
         workdir = self.workdir(seed=["SETUP.INT"])
-        shell, shell_pid = self.shell(workdir)
+        shell, shell_pid = start_shell(self, workdir)
         rtmin = ("SIGRTMIN+3", signal.SIGRTMIN + 3)
         for name, number in signal_numbers(ENDING + CRASH) + [rtmin]:
             with self.subTest(signal=name):
                 mark = "started-for-" + name
                 stty_file = os.path.join(workdir, "stty-%d.txt" % number)
-                shell.type("clear; echo %s; %s; echo ended-$?; stty -a > %s; echo checked-%d"
-                           % (mark, PLANKA01, stty_file, number))
-                shell.press("Enter")
+                run_in_shell(shell, "clear; echo %s; %s; echo ended-$?; stty -a > %s; "
+                             "echo checked''-%d" % (mark, PLANKA01, stty_file, number))
                 shell.wait_for(TITLE, row=3)
                 self.assertTrue(shell.alternate_screen())
-                os.kill(self.program_of(shell, shell_pid), number)
+                os.kill(first_child(shell, shell_pid, "the program"), number)
                 shell.wait_for("checked-%d" % number)
                 self.assertIn("ended-%d" % (128 + number), shell.text())
-                self.assert_shell_has_its_terminal(shell, stty_file, mark)
+                assert_shell_has_its_terminal(self, shell, stty_file, mark)
 
     def test_signal_held_back_over_the_hand_over_ends_planka03_cleanly(self):
         # The state a hand-over leaves when a signal comes while PLANKA03 is being started: the
@@ -91,16 +58,15 @@ class SignalTest(TerminalTestCase):
                    "signal.pthread_sigmask(signal.SIG_BLOCK, [signal.SIGTERM]); "
                    "os.kill(os.getpid(), signal.SIGTERM); "
                    "os.execv(sys.argv[1], sys.argv[1:])")
-        shell, shell_pid = self.shell(workdir)
+        shell, shell_pid = start_shell(self, workdir)
         stty_file = os.path.join(workdir, "stty.txt")
-        shell.type("clear; echo before-planka03; PLANKA_SHARED_BLOCK=%s %s -c '%s' %s; "
-                   "echo ended-$?; stty -a > %s; echo checked"
-                   % (block, sys.executable, starter, PLANKA03, stty_file))
-        shell.press("Enter")
+        run_in_shell(shell, "clear; echo before-planka03; PLANKA_SHARED_BLOCK=%s %s -c '%s' %s; "
+                     "echo ended-$?; stty -a > %s; echo check''ed"
+                     % (block, sys.executable, starter, PLANKA03, stty_file))
         shell.wait_for("checked")
         self.assertIn("ended-%d" % (128 + signal.SIGTERM), shell.text())
         self.assertEqual(os.listdir(temporary), [])
-        self.assert_shell_has_its_terminal(shell, stty_file, "before-planka03")
+        assert_shell_has_its_terminal(self, shell, stty_file, "before-planka03")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,9 @@
 // The PC's screen, keyboard, speaker and clock, as the programs use them. Screens draw into
 // screen() and never talk to a terminal directly.
 
+#include <poll.h>
+
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -24,6 +27,16 @@ class Console {
   virtual std::optional<Key> pollKey() = 0;
   // Drops every key typed ahead and not yet read.
   virtual void discardTypeAhead() = 0;
+  // Waits until `fd` is ready for `events` (as for poll), the screen shown first, while the user
+  // may give up with [Esc]: true when it is ready, false after [Esc]. Other keys typed meanwhile
+  // stay for later; an interrupt ends the program as at waitKey. A device or print command that
+  // never answers cannot hold the program this way.
+  virtual bool waitReady(int fd, short events) {
+    pollfd watched{fd, events, 0};
+    while (::poll(&watched, 1, -1) < 0 && errno == EINTR) {
+    }
+    return true;
+  }
   virtual void beep() = 0;
   // Today's date as "MM-DD-YYYY" and the time as "HH:MM:SS".
   virtual std::string dateText() = 0;

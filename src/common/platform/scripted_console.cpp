@@ -1,5 +1,10 @@
 #include "common/platform/scripted_console.h"
 
+#include <poll.h>
+
+#include <cerrno>
+#include <stdexcept>
+
 namespace planka {
 
 ScriptedConsole::ScriptedConsole(std::vector<Key> keys) : keys_(keys.begin(), keys.end()) {}
@@ -27,6 +32,21 @@ Key ScriptedConsole::waitKey() { return take(); }
 
 // Polling is how the programs wait for a key, so a poll with nothing left is a test fault too.
 std::optional<Key> ScriptedConsole::pollKey() { return take(); }
+
+bool ScriptedConsole::waitReady(int fd, short events) {
+  ++waits_;
+  if (escapesWhileWaiting_ > 0) {
+    --escapesWhileWaiting_;
+    return false;
+  }
+  constexpr int kLongestWaitMs = 30000;
+  pollfd watched{fd, events, 0};
+  int ready;
+  while ((ready = ::poll(&watched, 1, kLongestWaitMs)) < 0 && errno == EINTR) {
+  }
+  if (ready == 0) throw std::runtime_error("waited half a minute for a device that never answered");
+  return true;
+}
 
 std::string ScriptedConsole::dump() const {
   std::string out;

@@ -27,11 +27,23 @@ class ScriptedConsole : public Console {
   // Appends keys: every character of text as a character key.
   ScriptedConsole& type(std::string_view text);
   ScriptedConsole& press(Key key);
-  ScriptedConsole& pressExtended(std::uint8_t scanCode) { return press(Key::extendedKey(scanCode)); }
+  ScriptedConsole& pressExtended(std::uint8_t scanCode) {
+    return press(Key::extendedKey(scanCode));
+  }
   ScriptedConsole& pressCharacter(std::uint8_t c) { return press(Key::character(c)); }
+  // The user presses [Esc] while the program waits for a device (waitReady): the next such wait
+  // ends with it, whatever the device does. Kept apart from the keys, which a wait leaves alone.
+  ScriptedConsole& pressEscapeWhileWaiting() {
+    ++escapesWhileWaiting_;
+    return *this;
+  }
 
   Key waitKey() override;
   std::optional<Key> pollKey() override;
+  // Ends with a scripted [Esc] (pressEscapeWhileWaiting), or when the descriptor is ready; a
+  // device that stays silent for half a minute without one fails the test instead of hanging it.
+  bool waitReady(int fd, short events) override;
+  int waits() const { return waits_; }
   // Scripted keys are the user's later presses, not keys typed ahead: a discard keeps them and is
   // only counted, so that a test can see that it happened.
   void discardTypeAhead() override { ++discards_; }
@@ -61,6 +73,8 @@ class ScriptedConsole : public Console {
   std::size_t keysRead_ = 0;
   int beeps_ = 0;
   int discards_ = 0;
+  int escapesWhileWaiting_ = 0;
+  int waits_ = 0;
   std::string date_ = "12-22-2026";
   std::string time_ = "10:30:00";
   std::function<void(std::size_t)> hook_;

@@ -140,7 +140,12 @@ class DestinationDialogue {
     // itself again at the retry (a print command is given the whole job once more), so the
     // same sink is kept for the whole document.
     while (!printer) {
-      context_.errors.attempt(step(5), [&] { printer = openPrinter(context_.settings.printer); });
+      context_.errors.attempt(step(5), [&] {
+        // While the printer takes its time the user may give up with [Esc].
+        printer = openPrinter(context_.settings.printer, [this](int fd, short events) {
+          return context_.console.waitReady(fd, events);
+        });
+      });
     }
     writeLinesTo(context_, *printer, document_, step(6), 0);
     context_.errors.attempt(step(7), [&] { printer->close(); });

@@ -9,6 +9,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "common/platform/scripted_console.h"
@@ -259,7 +260,8 @@ TEST_F(DestinationQuestionTest, EscapeAtAPrinterMessageAsksTheQuestionAgain) {
   fs::create_directory("empty-path");
   const DeadPrinter cases[] = {
       {"a command that fails", "|false", "Device I/O error :: Press a key to continue"},
-      {"a missing command", "|no-such-print-command", "Device unavailable :: Press a key to continue"},
+      {"a missing command", "|no-such-print-command",
+       "Device unavailable :: Press a key to continue"},
       {"the default with no lp on the path", "|lp", "Device unavailable :: Press a key to continue",
        true},
       {"no printer set up", "", "Device unavailable :: Press a key to continue"},
@@ -273,7 +275,7 @@ TEST_F(DestinationQuestionTest, EscapeAtAPrinterMessageAsksTheQuestionAgain) {
     const int beepsBefore = console.beeps();
     context.settings.printer = c.setting;
     console.type("p\r");
-    console.type(" ");  // the retry fails the same way
+    console.type(" ");                                   // the retry fails the same way
     watchKey = console.keysRead() + console.keysLeft();  // the message that [Esc] answers
     console.pressCharacter(ch::Esc);
     abortAtTheQuestion();
@@ -291,6 +293,32 @@ TEST_F(DestinationQuestionTest, EscapeAtAPrinterMessageAsksTheQuestionAgain) {
   toFile("REPORT");
   EXPECT_EQ(send(), DestinationOutcome::Written);
   EXPECT_EQ(readFile("REPORT.TSP"), document);
+}
+
+// A print command that never ends is given up with [Esc] while the program waits for it: the
+// printer did not answer, and after its message a key starts the job afresh, or [Esc] goes back
+// to the question.
+TEST_F(DestinationQuestionTest, EscapeWhileAPrintCommandRunsGivesThePrintingUp) {
+  context.settings.printer = "|sleep 30";
+  console.type("p\r");
+  console.pressEscapeWhileWaiting().pressEscapeWhileWaiting();
+  std::vector<std::string> messages;
+  const std::size_t firstMessageKey = console.keysLeft();
+  console.onKey([&](std::size_t index) {
+    if (index >= firstMessageKey && index < firstMessageKey + 2)
+      messages.push_back(console.screen().rowText(25));
+  });
+  console.type(" ");  // tried again: the command starts afresh, and is given up again
+  console.pressCharacter(ch::Esc);
+  abortAtTheQuestion();
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(send(), DestinationOutcome::Aborted);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{fullRow("Device timeout :: Press a key to continue"),
+                                      fullRow("Device timeout :: Press a key to continue")}));
+  EXPECT_EQ(console.waits(), 2);
+  EXPECT_EQ(console.keysLeft(), 0u);
 }
 
 // A printer whose line broke (here a link to a device that refuses every write) comes back once

@@ -1,18 +1,21 @@
 #include "common/platform/printer.h"
 
 #include <gtest/gtest.h>
-
-#include "failure_code.h"
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/platform/write_all.h"
-
+#include "failure_code.h"
 #include "files/temp_directory.h"
 
 namespace planka {
@@ -152,6 +155,159 @@ TEST(Printer, DeviceThatFailedIsOpenedAgainAndGoesOnFromTheFailedLine) {
   printer->close();
   EXPECT_EQ(dir.get("LPT1.TXT"), "before\r\nline 1\r\nline 2\r\nline 3\r\n");
   EXPECT_EQ(failureCodeOf([&] { printer->write("late"); }), code::BadFileNumber);
+}
+
+// Whether a process still runs (a zombie waiting for its parent has ended).
+bool running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const std::size_t end = line.rfind(')');
+  return end != std::string::npos && end + 2 < line.size() && line[end + 2] != 'Z';
+}
+
+// Until the process has ended, for at most a few seconds.
+bool ends(pid_t pid) {
+  for (int i = 0; i < 200 && running(pid); ++i) ::usleep(10000);
+  return !running(pid);
+}
+
+pid_t pidIn(const TempDirectory& dir, const std::string& name) {
+  for (int i = 0; i < 500 && dir.get(name).empty(); ++i) ::usleep(10000);
+  return static_cast<pid_t>(std::stol("0" + dir.get(name)));
+}
+
+// A wait that the user gives up at once, counting how often it was asked to wait.
+struct GivingUp {
+  int* waits;
+  bool operator()(int, short) const {
+    ++*waits;
+    return false;
+  }
+};
+
+// A print command that never ends, or never takes its input, is given up when the user says so:
+// the step fails as a printer that does not answer, and the command and what it started in its
+// process group are ended.
+TEST(Printer, ACommandThatNeverEndsIsGivenUpAndEndedWithItsGroup) {
+  TempDirectory dir;
+  // A command line is split on blanks, without a shell: the command's script is a file.
+  dir.put("print.sh", "sleep 30 & echo $! > " + (dir / "child") + "\nexec sleep 30\n");
+  const std::string command = "|sh " + (dir / "print.sh");
+  for (bool fillThePipe : {false, true}) {
+    SCOPED_TRACE(fillThePipe ? "waiting to write" : "waiting for the end");
+    std::remove((dir / "child").c_str());
+    int waits = 0;
+    auto printer = openPrinter(command, GivingUp{&waits});
+    const pid_t child = pidIn(dir, "child");
+    const auto started = std::chrono::steady_clock::now();
+    const int code = failureCodeOf([&] {
+      printer->write(std::string(fillThePipe ? 1 << 20 : 100, 'x'));
+      printer->close();
+    });
+    EXPECT_EQ(code, code::DeviceTimeout);
+    EXPECT_EQ(waits, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_TRUE(ends(child)) << "the command's own child runs on";
+  }
+}
+
+// Given up once, the job goes out whole to the command started for the retry.
+TEST(Printer, AJobGivenUpGoesOutWholeAtTheRetry) {
+  TempDirectory dir;
+  dir.put("print.sh", "if [ -e " + (dir / "stuck") + " ]; then exec sleep 30; fi\nexec cat > " +
+                          (dir / "printed") + "\n");
+  dir.put("stuck", "");
+  bool giveUp = true;
+  auto printer = openPrinter("|sh " + (dir / "print.sh"), [&](int fd, short events) {
+    if (giveUp) return false;
+    pollfd watched{fd, events, 0};
+    return ::poll(&watched, 1, -1) == 1;
+  });
+  printer->write("line 1\r\n");
+  printer->write("line 2\r\n");
+  EXPECT_EQ(failureCodeOf([&] { printer->close(); }), code::DeviceTimeout);
+  std::remove((dir / "stuck").c_str());
+  giveUp = false;
+  printer->close();
+  EXPECT_EQ(dir.get("printed"), "line 1\r\nline 2\r\n");
+}
+
+// A command that ends by itself is waited for through the same wait, and prints as before.
+TEST(Printer, ACommandThatEndsIsWaitedForAndPrintsAsBefore) {
+  TempDirectory dir;
+  int waits = 0;
+  auto printer = openPrinter("|tee " + (dir / "printed"), [&](int fd, short events) {
+    ++waits;
+    pollfd watched{fd, events, 0};
+    return ::poll(&watched, 1, -1) == 1;
+  });
+  printer->write(std::string(300000, 'x'));
+  printer->close();
+  EXPECT_EQ(dir.get("printed"), std::string(300000, 'x'));
+  EXPECT_GE(waits, 1);  // at least for the end of the command
+}
+
+// A printer dropped while its command still runs (the program ends, a signal) ends the command
+// at once: it neither holds the program up nor prints a part of the job.
+TEST(Printer, ACommandStillRunningWhenThePrinterIsDroppedIsEnded) {
+  TempDirectory dir;
+  dir.put("print.sh", "echo $$ > " + (dir / "pid") + "\nexec sleep 30\n");
+  auto printer = openPrinter("|sh " + (dir / "print.sh"));
+  const pid_t command = pidIn(dir, "pid");
+  printer->write("half a job\r\n");
+  const auto started = std::chrono::steady_clock::now();
+  printer.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_TRUE(ends(command));
+}
+
+// In a directory anyone may write to, the printer path is never a door to another file: a link
+// planted there is not followed, another user's file or pipe does not take the output. In the
+// user's own directory a link is the user's own choice and is followed.
+TEST(Printer, APathInASharedDirectoryIsNotFollowedNorAnotherUsersFile) {
+  TempDirectory dir;
+  std::filesystem::create_directory(dir / "shared");
+  ::chmod((dir / "shared").c_str(), 01777);
+  dir.put("victim", "another file\r\n");
+  const std::string lpt = dir / "shared/LPT1.TXT";
+  struct Planted {
+    const char* what;
+    std::function<void()> plant;
+  };
+  const Planted planted[] = {
+      {"a link to a file", [&] { ::symlink((dir / "victim").c_str(), lpt.c_str()); }},
+      {"a link to nothing", [&] { ::symlink((dir / "gone").c_str(), lpt.c_str()); }},
+      {"another user's file",
+       [&] {
+         dir.put("shared/LPT1.TXT", "");
+         ASSERT_EQ(::chown(lpt.c_str(), 65534, 65534), 0);
+       }},
+      {"another user's pipe",
+       [&] {
+         ::mkfifo(lpt.c_str(), 0666);
+         ASSERT_EQ(::chown(lpt.c_str(), 65534, 65534), 0);
+       }},
+  };
+  if (::geteuid() != 0) GTEST_SKIP() << "planting another user's file needs root";
+  for (const Planted& p : planted) {
+    SCOPED_TRACE(p.what);
+    std::remove(lpt.c_str());
+    p.plant();
+    EXPECT_EQ(failureCodeOf([&] { openPrinter(lpt); }), code::DeviceUnavailable);
+    EXPECT_EQ(dir.get("victim"), "another file\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
+  }
+  // A file of this user there takes the output; so does a link in the user's own directory.
+  std::remove(lpt.c_str());
+  for (const std::string& path : {lpt, dir / "own-link"}) {
+    if (path != lpt) ::symlink((dir / "victim").c_str(), path.c_str());
+    auto printer = openPrinter(path);
+    printer->write("page\f");
+    printer->close();
+  }
+  EXPECT_EQ(dir.get("shared/LPT1.TXT"), "page\f");
+  EXPECT_EQ(dir.get("victim"), "another file\r\npage\f");
 }
 
 TEST(Printer, FullDeviceIsAnIoError) {

@@ -154,7 +154,8 @@ TEST_F(Planka03Test, EscapeAtTheHandOverBackAsksTheDestinationAgain) {
   console.pressCharacter(ch::Esc);
   console.type("A").pressCharacter(ch::Enter);
   EXPECT_EQ(runPlanka03(console, setup), 0);
-  EXPECT_EQ(questionAgain.substr(0, 56), "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? ");
+  EXPECT_EQ(questionAgain.substr(0, 56),
+            "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? ");
   ASSERT_EQ(handedBack.size(), 2u);
   EXPECT_EQ(handedBack[0], handedBack[1]);
   EXPECT_EQ(console.keysLeft(), 0u);

@@ -152,8 +152,8 @@ TEST_F(SharedBlockFileTest, ATemporaryDirectoryThatTakesNoFileGivesTheCodeThatFi
 
   ::setenv("TMPDIR", temporary.path().c_str(), 1);
   static bool fullDisk = false;
-  const WriteCall realWrite = replaceWriteCallForTesting(
-      [](int fd, const void* data, std::size_t size) -> ssize_t {
+  const WriteCall realWrite =
+      replaceWriteCallForTesting([](int fd, const void* data, std::size_t size) -> ssize_t {
         if (!fullDisk) return ::write(fd, data, size);
         errno = ENOSPC;
         return -1;

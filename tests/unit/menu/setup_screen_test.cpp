@@ -140,9 +140,11 @@ TEST_F(SetupScreenTest, EscapeAtAFailedWriteBringsTheScreenBackWithTheSchemeBefo
   console.pressCharacter(ch::Esc);
   console.pressExtended(scan::F3).pressExtended(scan::F2);
   run();
-  EXPECT_EQ(rows25, (std::vector<std::string>{fullRow("Bad file name :: Press a key to continue"),
-                                             fullRow("Bad file name :: Press a key to continue")}));
-  EXPECT_EQ(atSecondChoice.rowText(1), fullRow("                            SETUP FILE MODIFICATION"));
+  EXPECT_EQ(rows25,
+            (std::vector<std::string>{fullRow("Bad file name :: Press a key to continue"),
+                                      fullRow("Bad file name :: Press a key to continue")}));
+  EXPECT_EQ(atSecondChoice.rowText(1),
+            fullRow("                            SETUP FILE MODIFICATION"));
   EXPECT_EQ(atSecondChoice.rowText(25), fullRow(""));
   EXPECT_TRUE(runHasColours(atSecondChoice, 10, 1, 80, {2, 1}));  // cleared in NORMAL again
   EXPECT_EQ(inForceAtSecondChoice, before);

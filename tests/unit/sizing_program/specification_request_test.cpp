@@ -226,13 +226,17 @@ TEST_F(SpecificationRequestTest, EscapeAtAHandOverMessageGoesBackWithTheJob) {
   const std::string diskette =
       "PUT DISKETTE WITH PROGRAMS IN DEFAULT DRIVE :: Press a key to continue";
   const FailingHandOver cases[] = {
-      {"program missing, at the diskette message", code::FileNotFound,
+      {"program missing, at the diskette message",
+       code::FileNotFound,
        {notFound, diskette, notFound}},
-      {"temporary directory missing", code::DiskNotReady,
+      {"temporary directory missing",
+       code::DiskNotReady,
        {"Disk not ready :: Press a key to continue", "Disk not ready :: Press a key to continue"}},
-      {"temporary directory full", code::DiskFull,
+      {"temporary directory full",
+       code::DiskFull,
        {"Disk full :: Press a key to continue", diskette}},
-      {"temporary directory read-only", code::DiskWriteProtected,
+      {"temporary directory read-only",
+       code::DiskWriteProtected,
        {"Disk write protected :: Press a key to continue"}},
   };
   useJob(5, 2);

@@ -341,11 +341,30 @@ struct TerminalConsole::Terminal {
     return key;
   }
 
-  // Blocks until the terminal has input or a signal arrives.
-  void waitForInput() {
-    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals->wakeFd(), POLLIN, 0}};
-    const int ready = poll(watched, 2, -1);
-    if (ready < 0) return;  // EINTR: the signal is looked at by the caller
+  // [Esc] typed while the program waits for something else: taken out of the keys, the others
+  // stay for later. A Ctrl-C before it ends the program, as at a key wait.
+  bool takeEscape() {
+    for (auto key = queue.begin(); key != queue.end(); ++key) {
+      if (key->isCharacter(kCtrlC)) {
+        queue.clear();
+        throw TerminalInterrupted{SIGINT};
+      }
+      if (key->isCharacter(ch::Esc)) {
+        queue.erase(key);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Blocks until the terminal has input or a signal arrives, or `otherFd` (when not -1) is ready
+  // for `otherEvents`; true in that last case.
+  bool waitForInput(int otherFd = -1, short otherEvents = 0) {
+    pollfd watched[3] = {
+        {STDIN_FILENO, POLLIN, 0}, {signals->wakeFd(), POLLIN, 0}, {otherFd, otherEvents, 0}};
+    const int ready = poll(watched, otherFd >= 0 ? 3 : 2, -1);
+    if (ready < 0) return false;  // EINTR: the signal is looked at by the caller
+    if (otherFd >= 0 && watched[2].revents != 0) return true;
     if (watched[1].revents != 0) signals->drainWake();
     if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
       // The terminal is gone: nobody can type any more.
@@ -355,6 +374,7 @@ struct TerminalConsole::Terminal {
       // Readable but nothing to read, again and again, means end of input: stop, do not spin.
       if (++emptyWakes > 100) throw TerminalInterrupted{SIGHUP};
     }
+    return false;
   }
 };
 
@@ -381,6 +401,19 @@ Key TerminalConsole::waitKey() {
     if (!t.queue.empty()) continue;
     t.serviceSignals();
     t.waitForInput();
+  }
+}
+
+bool TerminalConsole::waitReady(int fd, short events) {
+  Terminal& t = *terminal_;
+  for (;;) {
+    t.serviceSignals();
+    if (t.takeEscape()) return false;
+    t.present(screen());
+    t.readInput();
+    if (t.takeEscape()) return false;
+    t.serviceSignals();
+    if (t.waitForInput(fd, events)) return true;
   }
 }
 

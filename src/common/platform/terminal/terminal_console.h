@@ -48,6 +48,7 @@ class TerminalConsole : public Console {
 
   Key waitKey() override;
   std::optional<Key> pollKey() override;
+  bool waitReady(int fd, short events) override;
   void discardTypeAhead() override;
   void beep() override;
   std::string dateText() override;
