@@ -86,8 +86,12 @@ class PackageTest(unittest.TestCase):
     def test_lintian_finds_no_error_or_warning(self):
         if shutil.which("lintian") is None:
             self.skipTest("lintian is not installed")
+        # lintian leaves files of its own in its temporary directory: give it one that goes.
+        scratch = tempfile.mkdtemp(prefix="planka-lintian-")
+        self.addCleanup(shutil.rmtree, scratch, True)
         result = subprocess.run(["lintian", "--fail-on", "error,warning", PACKAGE],
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300,
+                                env=dict(os.environ, TMPDIR=scratch))
         self.assertEqual(result.returncode, 0, result.stdout.decode() + result.stderr.decode())
 
 

@@ -161,6 +161,15 @@ class PdfCommandTest(CommandLineTestCase):
                 self.assertEqual(sorted(os.listdir(work)), ["IN.TXT", "pdfs"])
                 self.assertEqual(os.listdir(outdir), [])
 
+    def test_a_named_pipe_or_a_device_is_refused_at_once(self):
+        work = self.workdir()
+        os.mkfifo(os.path.join(work, "PIPE.OPT"))
+        for name in ("PIPE.OPT", "/dev/zero"):
+            with self.subTest(name):
+                self.assertFailsWith(self.planka("pdf", name, "-o", "OUT.pdf", cwd=work), 1,
+                                     name + ": not a regular file")
+        self.assertEqual(os.listdir(work), ["PIPE.OPT"])
+
     def test_a_missing_font_names_the_package_to_install(self):
         work = self.workdir()
         config = os.path.join(work, "fonts.conf")

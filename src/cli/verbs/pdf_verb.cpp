@@ -3,7 +3,6 @@
 // printer: PLANKA_PRINTER='|planka pdf --out-dir DIR -' turns every job the programs print into
 // a PDF in DIR.
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -16,6 +15,8 @@
 #include "cli/document_output.h"
 #include "cli/new_file_output.h"
 #include "cli/verbs.h"
+#include "common/platform/failure.h"
+#include "common/platform/files.h"
 #include "pdf/document_kind.h"
 #include "pdf/document_pages.h"
 #include "pdf/document_pdf.h"
@@ -41,27 +42,26 @@ std::string inputName(const std::string& input) {
 }
 
 std::string readDocumentInput(const std::string& input) {
-  const bool standardInput = input == "-";
-  const int fd = standardInput ? STDIN_FILENO : ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw fileError(input, std::strerror(errno));
+  // A named file goes through the platform's reader, which takes only a regular file within the
+  // limit, so that a named pipe or a device never holds the command up.
+  if (input != "-") {
+    try {
+      return readWholeFile(input, MaxDocumentBytes);
+    } catch (const Failure& failure) {
+      throw fileError(input, failureReason(failure));
+    }
+  }
   std::string bytes;
   char buffer[65536];
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int err = errno;
-      if (!standardInput) ::close(fd);
-      throw fileError(inputName(input), std::strerror(err));
-    }
+    if (got < 0) throw fileError(inputName(input), std::strerror(errno));
     if (got == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
-    if (bytes.size() > MaxDocumentBytes) {
-      if (!standardInput) ::close(fd);
+    if (bytes.size() > MaxDocumentBytes)
       throw fileError(inputName(input), "not a document of this system: it is too large");
-    }
   }
-  if (!standardInput) ::close(fd);
   return bytes;
 }
 
