@@ -28,6 +28,8 @@ import tempfile
 import termios
 import time
 
+from screen_model import ScreenModel, first_screen_floor, floor_bytes
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TERMINAL_TYPE = "xterm-256color"
 ROWS, COLUMNS = 25, 80
@@ -37,20 +39,18 @@ GIVE_UP_SECONDS = 30
 SYS_POLL = 7  # x86_64 and the only system call the programs wait for a key in
 
 
-# Each step: name, floor estimate, ceiling. The floor is an estimate of the fewest bytes that draw
-# the same change: the changed characters themselves (UTF-8), a cursor move to each run of them,
-# a colour change where the colours change, and the cursor placed after it; for a first screen,
-# its visible text and the few sequences that take the terminal over. The ceilings stand a
-# little above what the programs write now: a change that writes more fails the check.
+# Each step and its ceiling in bytes, a little above what the programs write now: a change that
+# writes more fails the check. Beside each count the table shows an estimate of the fewest bytes
+# that draw the same change (screen_model.py), computed from the screens themselves.
 STEPS = [
-    ("PLANKA01: first screen", 1510, 1900),
-    ("PLANKA02: first screen (configuration)", 1250, 1800),
-    ("PLANKA03: first screen", 85, 220),
-    ("ignored key ([F7] on the configuration screen)", 0, 0),
-    ("one typed character (project field)", 18, 28),
-    ("one moved highlight ([Down] [F2] on the configuration screen)", 510, 700),
-    ("[F10]: count, pause and options menu", 300, 680),
-    ("paging the option viewer ([Home] 2 [Enter])", 320, 500),
+    ("PLANKA01: first screen", 1480),
+    ("PLANKA02: first screen (configuration)", 1500),
+    ("PLANKA03: first screen", 180),
+    ("ignored key ([F7] on the configuration screen)", 0),
+    ("one typed character (project field)", 12),
+    ("one moved highlight ([Down] [F2] on the configuration screen)", 600),
+    ("[F10]: count, pause and options menu", 320),
+    ("paging the option viewer ([Home] 2 [Enter])", 440),
 ]
 
 
@@ -79,6 +79,7 @@ class Program:
                                         stderr=slave, preexec_fn=become_terminal_session,
                                         close_fds=True)
         self.output = bytearray()
+        self.model = ScreenModel()
 
     def _drain(self):
         while True:
@@ -124,6 +125,7 @@ class Program:
                                    % bytes(self.output[-400:]))
         written = bytes(self.output)
         self.output.clear()
+        self.model.feed(written)
         return written
 
     def key(self, data):
@@ -175,33 +177,43 @@ def measure(bin_dir, data_dir):
         programs.append(program)
         return program
 
+    def first_screen(step, program):
+        counts[STEPS[step][0]] = (len(program.settle()), first_screen_floor(program.model))
+
+    def measured(step, program, *keys):
+        # Each key is shown before the next is typed: the floor of a step is the sum of theirs.
+        written = floor = 0
+        for key in keys:
+            before = program.model.copy()
+            written += len(program.key(key))
+            floor += floor_bytes(before, program.model)
+        counts[STEPS[step][0]] = (written, floor)
+
     try:
         menu = start("PLANKA01")
-        counts[STEPS[0][0]] = len(menu.settle())
-
+        first_screen(0, menu)
         sizing = start("PLANKA02")
-        counts[STEPS[1][0]] = len(sizing.settle())
-
+        first_screen(1, sizing)
         genspec = start("PLANKA03")
-        counts[STEPS[2][0]] = len(genspec.settle())
+        first_screen(2, genspec)
 
-        counts[STEPS[3][0]] = len(sizing.key(k.kf7))
+        measured(3, sizing, k.kf7)
 
         sizing.key(k.kf9)
-        counts[STEPS[4][0]] = len(sizing.key(b"A"))
+        measured(4, sizing, b"A")
         sizing.keys(enter, enter, enter)
 
         sizing.key(k.kf1)
-        counts[STEPS[5][0]] = len(sizing.keys(k.kcud1, k.kf2))
+        measured(5, sizing, k.kcud1, k.kf2)
         sizing.key(k.kcud1)
 
         # The sample job through the file utility: [Shift+F1], [F2] retrieve, its name, [F6].
         sizing.keys(k.kf13, k.kf2, *[bytes([c]) for c in SAMPLE_JOB.encode()], enter, k.kf6)
 
-        counts[STEPS[6][0]] = len(sizing.key(k.kf10))
+        measured(6, sizing, k.kf10)
 
         sizing.keys(b"1", enter, b"1", enter)
-        counts[STEPS[7][0]] = len(sizing.keys(k.khome, b"2", enter))
+        measured(7, sizing, k.khome, b"2", enter)
     finally:
         for program in programs:
             program.close()
@@ -219,12 +231,13 @@ def main():
 
     failed = []
     print("%-64s %7s %7s %7s" % ("bytes written to the terminal", "now", "floor", "ceiling"))
-    for name, floor, ceiling in STEPS:
+    for name, ceiling in STEPS:
+        written, floor = counts[name]
         mark = ""
-        if counts[name] > ceiling:
+        if written > ceiling:
             mark = "  over the ceiling"
             failed.append(name)
-        print("%-64s %7d %7d %7d%s" % (name, counts[name], floor, ceiling, mark))
+        print("%-64s %7d %7d %7d%s" % (name, written, floor, ceiling, mark))
     if arguments.check and failed:
         print("over the ceiling: " + ", ".join(failed), file=sys.stderr)
         return 1

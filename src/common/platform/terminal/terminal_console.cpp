@@ -9,13 +9,17 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <cwchar>
 #include <deque>
+#include <optional>
+#include <string>
 #include <vector>
 
 #define NCURSES_NOMACROS
@@ -23,7 +27,9 @@
 
 #include "common/platform/terminal/key_decoder.h"
 #include "common/platform/terminal/terminal_palette.h"
+#include "common/platform/terminal/terminal_screen_writer.h"
 #include "common/platform/terminal/terminal_signals.h"
+#include "common/platform/write_all.h"
 #include "common/text/cp437.h"
 
 namespace planka {
@@ -44,6 +50,15 @@ std::string capability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
   return value;
+}
+
+// A character in the multibyte form of the locale (UTF-8 here); "?" where it has none.
+std::string utf8Of(char32_t character) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  const std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(character), &state);
+  if (length == static_cast<std::size_t>(-1) || length == 0) return "?";
+  return std::string(bytes, length);
 }
 
 std::string clockText(const char* format) {
@@ -74,10 +89,9 @@ struct TerminalConsole::Terminal {
   std::uint64_t shownRevision = 0;
   int shownCursorRow = 0;
   int shownCursorColumn = 0;
-  int cursorState = -1;  // the curs_set value last sent
-  std::array<short, 16 * 8> pairOf{};
-  bool pairZeroIsWhiteOnBlack = true;
-  short nextPair = 1;
+  std::optional<TerminalScreenWriter> writer;
+  bool oursShown = false;               // the writer has sent something since curses last wrote
+  std::array<std::string, 256> glyphs;  // what each code page 437 byte is sent as
   std::deque<Key> queue;
   int emptyWakes = 0;
   int drawnLines = 0;
@@ -85,7 +99,10 @@ struct TerminalConsole::Terminal {
 
   ~Terminal() {
     if (screen != nullptr) {
-      if (hold != Hold::Released) endwin();
+      if (hold != Hold::Released) {
+        handBack();
+        endwin();
+      }
       delscreen(screen);
     }
     signals.reset();
@@ -132,36 +149,67 @@ struct TerminalConsole::Terminal {
     leaveok(stdscr, FALSE);
     set_escdelay(kEscapeDelayMs);
 
-    if (has_colors() && start_color() == OK && COLOR_PAIRS >= 2) {
+    if (has_colors() && start_color() == OK) {
       depth = COLORS >= 16 ? ColourDepth::Sixteen
                            : (COLORS >= 8 ? ColourDepth::Eight : ColourDepth::Monochrome);
-      // Curses ends every update on pair 0. As the terminal's own colours, that costs one plain
-      // attribute reset; as white on black (the pair's colours otherwise) it costs a reset and
-      // both colours again, after every key. White on black then takes a pair of its own.
-      pairZeroIsWhiteOnBlack = use_default_colors() != OK;
+      // Curses draws only the enlarge message, in the terminal's own colours.
+      use_default_colors();
     }
-    pairOf.fill(-1);
     const char* codeset = nl_langinfo(CODESET);
     utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+    for (int code = 0; code < 256; ++code) {
+      const auto byte = static_cast<std::uint8_t>(code);
+      glyphs[static_cast<std::size_t>(code)] =
+          utf8 ? utf8Of(cp437ToUnicode(byte)) : std::string(1, cp437ToAscii(byte));
+    }
+    writer.emplace(TerminalCapabilities::ofLoadedTerminal());
+    writer->useColours(depth != ColourDepth::Monochrome);
 
     signals->setResetSequence(capability("sgr0") + capability("cnorm") + capability("rmkx") +
                               capability("rmcup"));
     signals->setCrashRestore(true);
-    sizeKnown();
+    sizeKnown();  // curses takes the terminal over (alternate screen, keypad mode) at its update
   }
 
   // Takes the terminal back after release() or a hand-over that did not happen.
   void take() {
     if (hold == Hold::Held) return;
     if (hold == Hold::HandedOver) {
-      reset_prog_mode();  // after endwin, doupdate does it
+      reset_prog_mode();
       signals->releaseAfterHandOver();
     }
     hold = Hold::Held;
     signals->setCrashRestore(true);
     fullRepaint = true;
-    cursorState = -1;
-    checkSize();
+    checkSize();  // after endwin, curses' update takes the terminal over again
+  }
+
+  void send() {
+    const std::string bytes = writer->take();
+    if (bytes.empty()) return;
+    // A terminal that is gone shows up as the end of input; nothing to do about it here.
+    (void)writeAll(outputFd, bytes);
+    oursShown = true;
+  }
+
+  // Plain attributes and the cursor shown, before curses or another program writes.
+  void handBack() {
+    if (!oursShown) return;
+    writer->giveBack();
+    send();
+    oursShown = false;
+  }
+
+  // An update by curses itself, of its own screen kept blank (taking the terminal over, the
+  // screen after a change of size): curses counts on plain attributes, and afterwards the place
+  // of the cursor and the attributes are its. Its screen then matches the terminal's, so that
+  // curses never redraws it over the grid by itself.
+  void cursesUpdate() {
+    handBack();
+    werase(stdscr);
+    wnoutrefresh(stdscr);
+    doupdate();
+    writer->forget(true);
   }
 
   void checkSize() {
@@ -169,12 +217,14 @@ struct TerminalConsole::Terminal {
     if (small) {
       showEnlargeMessage();
     } else {
+      cursesUpdate();
       fullRepaint = true;
     }
     tooSmall = small;
   }
 
   void showEnlargeMessage() {
+    handBack();
     werase(stdscr);
     wattrset(stdscr, A_NORMAL);
     mvwaddnstr(stdscr, 0, 0, kEnlargeMessage, COLS);
@@ -184,6 +234,7 @@ struct TerminalConsole::Terminal {
     wmove(stdscr, 0, 0);
     wnoutrefresh(stdscr);
     doupdate();
+    writer->forget(true);
   }
 
   // The window changed size (our signal): tell curses, then look at the new size.
@@ -201,6 +252,7 @@ struct TerminalConsole::Terminal {
     if (LINES == drawnLines && COLS == drawnColumns) return;
     drawnLines = LINES;
     drawnColumns = COLS;
+    writer->setSize(LINES, COLS);
     clearok(curscr, TRUE);
     checkSize();
   }
@@ -213,87 +265,204 @@ struct TerminalConsole::Terminal {
     if (signals->takeResize()) applyResize();
   }
 
-  short pairFor(int foreground, int background) {
-    if (depth == ColourDepth::Monochrome) return 0;
-    short& pair = pairOf[static_cast<std::size_t>(foreground * 8 + background)];
-    if (pair >= 0) return pair;
-    if (foreground == COLOR_WHITE && background == COLOR_BLACK && pairZeroIsWhiteOnBlack) {
-      pair = 0;  // the pair curses starts with
-    } else if (nextPair < COLOR_PAIRS && nextPair < 256 &&
-               init_pair(nextPair, static_cast<short>(foreground),
-                         static_cast<short>(background)) == OK) {
-      pair = nextPair++;
-    } else {
-      return 0;  // out of pairs: readable, if not in the right colours
-    }
-    return pair;
+  TerminalStyle styleOf(const Cell& cell) const {
+    return terminalStyleFor(cell.foreground, cell.blink, cell.background, depth);
   }
 
-  void drawCell(int row, int column, const Cell& cell) {
-    const TerminalStyle style =
-        terminalStyleFor(cell.foreground, cell.blink, cell.background, depth);
-    attr_t attributes = A_NORMAL;
-    if (style.bold) attributes |= A_BOLD;
-    if (style.reverse) attributes |= A_REVERSE;
-    if (style.blink) attributes |= A_BLINK;
-    const short pair = pairFor(style.foreground, style.background);
-    if (utf8) {
-      const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
-      cchar_t shape;
-      setcchar(&shape, text, attributes, pair, nullptr);
-      mvwadd_wch(stdscr, row, column, &shape);
-    } else {
-      const chtype shape = static_cast<unsigned char>(cp437ToAscii(cell.ch)) | attributes |
-                           static_cast<chtype>(COLOR_PAIR(pair));
-      mvwaddch(stdscr, row, column, shape);
+  // Two cells that look the same: equal, or both blanks on the same colour.
+  bool looksSame(const Cell& a, const Cell& b) const {
+    if (a == b) return true;
+    if (a.ch != ' ' || b.ch != ' ') return false;
+    const TerminalStyle sa = styleOf(a);
+    const TerminalStyle sb = styleOf(b);
+    return (sa.reverse ? sa.foreground : sa.background) ==
+               (sb.reverse ? sb.foreground : sb.background) &&
+           sa.reverse == sb.reverse;
+  }
+
+  // The terminal is the size of the grid: clearing to a line or screen end clears only cells of
+  // the grid.
+  bool exactSize() const { return LINES == kScreenRows && COLS == kScreenColumns; }
+
+  // The first row from which the grid is blank to its end in the colour of its last cell, when
+  // enough of those rows changed to be cleared at once rather than cell by cell; kScreenRows
+  // when there is none.
+  int blankTailRow(const Screen& grid) const {
+    if (!exactSize() || !writer->clearsInColour() || !writer->canClearToScreenEnd()) {
+      return kScreenRows;
+    }
+    const Cell last = grid.rowCells(kScreenRows)[kScreenColumns - 1];
+    if (last.ch != ' ') return kScreenRows;
+    int first = kScreenRows;
+    int changed = 0;
+    for (int r = kScreenRows - 1; r >= 0; --r) {
+      const auto& cells = grid.rowCells(r + 1);
+      bool blank = true;
+      for (const Cell& c : cells) blank = blank && looksSame(c, last);
+      if (!blank) break;
+      first = r;
+      for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (!looksSame(shown[static_cast<std::size_t>(r)][c], last)) ++changed;
+      }
+    }
+    return changed > 8 ? first : kScreenRows;
+  }
+
+  // The blank a whole-screen clear leaves: the last cell's colour when it is a blank.
+  Cell clearingBlank(const Screen& grid) const {
+    const Cell last = grid.rowCells(kScreenRows)[kScreenColumns - 1];
+    return last.ch == ' ' ? last : Cell{};
+  }
+
+  // Most of the screen changed (a new screen drawn over the old one): clearing it and drawing
+  // what is not blank is shorter than changing cell by cell.
+  bool worthClearing(const Screen& grid, const std::array<bool, kScreenRows>& look) const {
+    if (!writer->clearsInColour() || !exactSize()) return false;
+    if (std::count(look.begin(), look.end(), true) < kScreenRows / 2) return false;
+    const Cell blank = clearingBlank(grid);
+    int changed = 0;
+    int painted = 0;
+    for (int r = 0; r < kScreenRows; ++r) {
+      const auto& cells = grid.rowCells(r + 1);
+      for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (!looksSame(cells[c], shown[static_cast<std::size_t>(r)][c])) ++changed;
+        if (!looksSame(cells[c], blank)) ++painted;
+      }
+    }
+    return painted + kScreenColumns < changed;
+  }
+
+  // Draws the cells of a row that look different from what the terminal shows; a changed end of
+  // the row that is all blanks of one colour is cleared at once.
+  void drawRow(int r, const std::array<Cell, kScreenColumns>& cells) {
+    auto& before = shown[static_cast<std::size_t>(r)];
+    const Cell last = cells[kScreenColumns - 1];
+    int tail = kScreenColumns;
+    if (last.ch == ' ' && exactSize() && writer->clearsInColour() && writer->canClearToLineEnd()) {
+      while (tail > 0 && looksSame(cells[static_cast<std::size_t>(tail - 1)], last)) --tail;
+    }
+    for (int c = 0; c < kScreenColumns; ++c) {
+      const auto column = static_cast<std::size_t>(c);
+      if (looksSame(cells[column], before[column])) {
+        before[column] = cells[column];
+        continue;
+      }
+      if (c >= tail) {
+        int toDraw = 0;
+        for (int k = c; k < kScreenColumns; ++k) {
+          toDraw +=
+              looksSame(cells[static_cast<std::size_t>(k)], before[static_cast<std::size_t>(k)])
+                  ? 0
+                  : 1;
+        }
+        if (toDraw > 3) {
+          writer->clearToLineEnd(r, c, styleOf(last));
+          std::copy(cells.begin() + c, cells.end(), before.begin() + c);
+          return;
+        }
+      }
+      if (cells[column].ch == ' ' && exactSize() && writer->clearsInColour() &&
+          writer->canEraseCharacters()) {
+        // A long run of cells turned into blanks of one colour is erased at once.
+        int run = c;
+        while (run < tail && looksSame(cells[static_cast<std::size_t>(run)], cells[column])) {
+          ++run;
+        }
+        if (run - c > 8) {
+          writer->eraseCharacters(r, c, run - c, styleOf(cells[column]));
+          std::copy(cells.begin() + c, cells.begin() + run, before.begin() + c);
+          c = run - 1;
+          continue;
+        }
+      }
+      fillGap(r, c, cells);
+      writer->put(r, c, styleOf(cells[column]), glyphs[cells[column].ch]);
+      before[column] = cells[column];
     }
   }
 
-  // Pushes the cells of the rows that changed since the last push, places the cursor, and
-  // refreshes. A screen with neither a changed cell nor a moved cursor costs nothing and sends
-  // nothing.
+  // A cell a few columns on from the cursor: writing the unchanged cells in between again is
+  // shorter than moving over them, when they show in the style in force.
+  void fillGap(int r, int c, const std::array<Cell, kScreenColumns>& cells) {
+    const int from = writer->column();
+    const TerminalStyle* style = writer->style();
+    if (writer->row() != r || from < 0 || from >= c || c - from > 3 || style == nullptr) return;
+    std::size_t bytes = 0;
+    for (int k = from; k < c; ++k) {
+      const Cell& cell = cells[static_cast<std::size_t>(k)];
+      const TerminalStyle shown = styleOf(cell);
+      const bool blankAlike = cell.ch == ' ' && !shown.reverse && !style->reverse &&
+                              shown.background == style->background;
+      if (!(shown == *style) && !blankAlike) return;
+      bytes += glyphs[cell.ch].size();
+    }
+    if (bytes > 3) return;
+    const TerminalStyle inForce = *style;
+    for (int k = from; k < c; ++k) {
+      writer->put(r, k, inForce, glyphs[cells[static_cast<std::size_t>(k)].ch]);
+    }
+  }
+
+  // Sends what changed on the grid since the last push (the cells of the changed rows that look
+  // different, and the cursor) in one write. A screen with neither a changed cell nor a moved
+  // cursor costs nothing and sends nothing.
   void present(const Screen& grid) {
     take();
     if (tooSmall) return;
     if (!fullRepaint && grid.revision() == shownRevision) return;
+    bool drawn = false;
+    std::array<bool, kScreenRows> look{};
     if (fullRepaint) {
-      werase(stdscr);
-      clearok(curscr, TRUE);
-    }
-    bool drawn = fullRepaint;
-    for (int row = 1; row <= kScreenRows; ++row) {
-      const std::size_t r = static_cast<std::size_t>(row - 1);
-      const std::uint64_t revision = grid.rowRevision(row);
-      if (!fullRepaint && revision == shownRowRevision[r]) continue;
-      shownRowRevision[r] = revision;
-      const auto& cells = grid.rowCells(row);
-      auto& before = shown[r];
-      for (std::size_t column = 0; column < cells.size(); ++column) {
-        if (!fullRepaint && cells[column] == before[column]) continue;
-        drawCell(row - 1, static_cast<int>(column), cells[column]);
-        before[column] = cells[column];
-        drawn = true;
+      // A cleared screen shows blanks in white on black where the terminal clears in the colour
+      // in force; elsewhere every cell is drawn.
+      const Cell blank{};
+      writer->clear(styleOf(blank));
+      for (auto& row : shown) row.fill(writer->clearsInColour() ? blank : Cell{0, 255, true, 255});
+      look.fill(true);
+      drawn = true;
+    } else {
+      for (int row = 1; row <= kScreenRows; ++row) {
+        look[static_cast<std::size_t>(row - 1)] =
+            grid.rowRevision(row) != shownRowRevision[static_cast<std::size_t>(row - 1)];
       }
+    }
+    if (!fullRepaint && worthClearing(grid, look)) {
+      const Cell blank = clearingBlank(grid);
+      writer->clear(styleOf(blank));
+      for (auto& row : shown) row.fill(blank);
+      look.fill(true);
+      drawn = true;
+    }
+    const int tailRow = blankTailRow(grid);
+    if (tailRow < kScreenRows) {
+      const Cell last = grid.rowCells(kScreenRows)[kScreenColumns - 1];
+      writer->clearToScreenEnd(tailRow, 0, styleOf(last));
+      for (int r = tailRow; r < kScreenRows; ++r) {
+        shown[static_cast<std::size_t>(r)] = grid.rowCells(r + 1);
+        look[static_cast<std::size_t>(r)] = false;
+      }
+      drawn = true;
+    }
+    for (int row = 1; row <= kScreenRows; ++row) {
+      const auto r = static_cast<std::size_t>(row - 1);
+      shownRowRevision[r] = grid.rowRevision(row);
+      if (!look[r]) continue;
+      drawRow(row - 1, grid.rowCells(row));
+      drawn = true;
     }
     shownRevision = grid.revision();
     fullRepaint = false;
 
     const int cursorRow = std::clamp(grid.cursorRow(), 1, kScreenRows);
     const int cursorColumn = std::clamp(grid.cursorColumn(), 1, kScreenColumns);
-    const int state = grid.cursorVisible() ? 1 : 0;
-    if (!drawn && cursorRow == shownCursorRow && cursorColumn == shownCursorColumn &&
-        state == cursorState) {
-      return;
+    if (drawn || cursorRow != shownCursorRow || cursorColumn != shownCursorColumn) {
+      fillGap(cursorRow - 1, cursorColumn - 1, grid.rowCells(cursorRow));
+      writer->moveTo(cursorRow - 1, cursorColumn - 1);
+      shownCursorRow = cursorRow;
+      shownCursorColumn = cursorColumn;
     }
-    wmove(stdscr, cursorRow - 1, cursorColumn - 1);
-    shownCursorRow = cursorRow;
-    shownCursorColumn = cursorColumn;
-    if (state != cursorState) {
-      curs_set(state);
-      cursorState = state;
-    }
-    wnoutrefresh(stdscr);
-    doupdate();
+    writer->showCursor(grid.cursorVisible());
+    send();
   }
 
   // Reads every code waiting now, without blocking; the caller decides what they mean.
@@ -450,6 +619,7 @@ void TerminalConsole::refresh() { terminal_->present(screen()); }
 void TerminalConsole::release() {
   Terminal& t = *terminal_;
   if (t.hold == Hold::Released) return;
+  t.handBack();
   endwin();
   t.hold = Hold::Released;
   t.signals->setCrashRestore(false);
@@ -460,8 +630,9 @@ void TerminalConsole::prepareHandOver() {
   // From here on a signal waits for the next program, which ends with the terminal restored.
   t.signals->holdForHandOver();
   t.present(screen());
-  // The shell's modes come back, but the alternate screen stays: the next program takes it
-  // over without the shell's screen flashing up in between.
+  // The shell's modes and plain attributes come back, but the alternate screen stays: the next
+  // program takes it over without the shell's screen flashing up in between.
+  t.handBack();
   reset_shell_mode();
   t.hold = Hold::HandedOver;
   t.signals->setCrashRestore(false);

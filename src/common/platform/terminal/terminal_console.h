@@ -1,6 +1,8 @@
 #pragma once
-// The console on a real terminal, through ncursesw. The screen grid is shown at the top-left of
-// the terminal; keys are decoded into PC keys; the terminal is given back on every way out.
+// The console on a real terminal. ncursesw sets the terminal's modes and reads the keys, which
+// are decoded into PC keys; the screen grid is drawn at the top-left of the terminal by the
+// console's own writer (terminal_screen_writer.h), only where it changed; the terminal is given
+// back on every way out.
 //
 // A program's main typically reads:
 //
