@@ -3,6 +3,8 @@
 // error of the field entry routine, comes here. It shows its message on row 25, waits for a key
 // and recovers: retry the step, continue after it, resume at a place named by the program's
 // location table (by unwinding with ResumeAt), or end the program (by unwinding with ProgramEnd).
+// A step that would be tried again for as long as it fails can be given up with [Esc] where the
+// caller has named a way back that keeps the user's job (EscapeTo).
 
 #include <functional>
 #include <string>
