@@ -37,7 +37,7 @@ COUNTS = [
     ("one sizing, 18 loads in 5 steps (again)", 3000, 15500),
     ("loading the model data (3 files)", 30000, 180000),
     ("reading the 3 model data files alone", 16000, 21000),
-    ("a key that changes nothing ([F7], PLANKA02)", 300, 4000),
+    ("a key that changes nothing ([F7], PLANKA02)", 300, 3700),
 ]
 
 

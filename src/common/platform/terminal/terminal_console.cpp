@@ -91,6 +91,7 @@ struct TerminalConsole::Terminal {
   int shownCursorColumn = 0;
   std::optional<TerminalScreenWriter> writer;
   bool oursShown = false;               // the writer has sent something since curses last wrote
+  std::vector<int> inputCodes;          // kept from key to key
   std::array<std::string, 256> glyphs;  // what each code page 437 byte is sent as
   std::deque<Key> queue;
   int emptyWakes = 0;
@@ -480,7 +481,8 @@ struct TerminalConsole::Terminal {
 
   // Decodes what has been typed into the queue of keys.
   void readInput() {
-    std::vector<int> codes;
+    std::vector<int>& codes = inputCodes;
+    codes.clear();
     nodelay(stdscr, TRUE);
     drainCodes(codes);
     if (codes.empty()) return;

@@ -1,5 +1,6 @@
 #include "common/platform/terminal/terminal_screen_writer.h"
 
+#include <optional>
 #include <utility>
 
 #define NCURSES_NOMACROS
@@ -76,26 +77,56 @@ void TerminalScreenWriter::forget(bool cursorShown) {
   cursorShown_ = cursorShown ? 1 : -1;
 }
 
-void TerminalScreenWriter::moveTo(int row, int column) {
-  if (row == row_ && column == column_) return;
-  std::string best = withParameters(caps_.cursorAddress, row, column);
-  const auto consider = [&best](std::string candidate) {
-    if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) {
-      best = std::move(candidate);
-    }
-  };
-  if (row == row_ && row_ >= 0) {
-    if (column == 0) consider("\r");
-    consider(withParameters(caps_.columnAddress, column));
-  }
-  if (column == column_ && column_ >= 0) consider(withParameters(caps_.rowAddress, row));
-  out_ += best;
-  row_ = row;
-  column_ = column;
+namespace {
+
+const std::string& filledIn(std::optional<std::string>& slot, const std::string& capability,
+                            int first, int second = 0) {
+  if (!slot) slot = withParameters(capability, first, second);
+  return *slot;
 }
 
-void TerminalScreenWriter::appendColour(const std::string& capability, int colour) {
-  out_ += withParameters(capability, colour);
+}  // namespace
+
+// The three below take only cells of the grid (moveTo sees to that).
+const std::string& TerminalScreenWriter::cursorAddress(int row, int column) {
+  return filledIn(cursorAddresses_[static_cast<std::size_t>(row * kScreenColumns + column)],
+                  caps_.cursorAddress, row, column);
+}
+
+const std::string& TerminalScreenWriter::columnAddress(int column) {
+  return filledIn(columnAddresses_[static_cast<std::size_t>(column)], caps_.columnAddress, column);
+}
+
+const std::string& TerminalScreenWriter::rowAddress(int row) {
+  return filledIn(rowAddresses_[static_cast<std::size_t>(row)], caps_.rowAddress, row);
+}
+
+const std::string& TerminalScreenWriter::colour(bool foreground, int number) {
+  const int index = (foreground ? 0 : 256) + (number & 255);
+  return filledIn(colourSettings_[static_cast<std::size_t>(index)],
+                  foreground ? caps_.foreground : caps_.background, number & 255);
+}
+
+void TerminalScreenWriter::moveTo(int row, int column) {
+  if (row == row_ && column == column_) return;
+  const int fromRow = row_;
+  const int fromColumn = column_;
+  row_ = row;
+  column_ = column;
+  if (row < 0 || row >= kScreenRows || column < 0 || column >= kScreenColumns) {
+    out_ += withParameters(caps_.cursorAddress, row, column);  // no cell of the grid
+    return;
+  }
+  std::string_view best = cursorAddress(row, column);
+  const auto consider = [&best](std::string_view candidate) {
+    if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = candidate;
+  };
+  if (row == fromRow) {
+    if (column == 0) consider("\r");
+    consider(columnAddress(column));
+  }
+  if (column == fromColumn) consider(rowAddress(row));
+  out_ += best;
 }
 
 void TerminalScreenWriter::setStyle(const TerminalStyle& style) {
@@ -115,10 +146,10 @@ void TerminalScreenWriter::setStyle(const TerminalStyle& style) {
   if (style.blink && !now.blink) out_ += caps_.blink;
   if (colours_) {
     if (!coloursKnown || style.foreground != now.foreground) {
-      appendColour(caps_.foreground, style.foreground);
+      out_ += colour(true, style.foreground);
     }
     if (!coloursKnown || style.background != now.background) {
-      appendColour(caps_.background, style.background);
+      out_ += colour(false, style.background);
     }
   }
   style_ = style;
@@ -168,7 +199,7 @@ void TerminalScreenWriter::eraseCharacters(int row, int column, int count,
                                            const TerminalStyle& style) {
   moveTo(row, column);
   setStyle(style);
-  out_ += withParameters(caps_.eraseCharacters, count);
+  out_ += withParameters(caps_.eraseCharacters, count);  // seldom: not kept
 }
 
 void TerminalScreenWriter::showCursor(bool visible) {

@@ -7,9 +7,12 @@
 // changes it: nothing for colours already in force, the shortest move to a cell, and no reset
 // until the terminal is given back.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/platform/screen.h"
 #include "common/platform/terminal/terminal_palette.h"
 
 namespace planka {
@@ -86,7 +89,12 @@ class TerminalScreenWriter {
 
  private:
   void setStyle(const TerminalStyle& style);
-  void appendColour(const std::string& capability, int colour);
+  // The filled-in forms of the parameterised capabilities, made once each (filling one in costs
+  // far more than the cells it serves), for the cells of the grid.
+  const std::string& cursorAddress(int row, int column);
+  const std::string& columnAddress(int column);
+  const std::string& rowAddress(int row);
+  const std::string& colour(bool foreground, int colour);
 
   TerminalCapabilities caps_;
   std::string out_;
@@ -99,6 +107,10 @@ class TerminalScreenWriter {
   TerminalStyle style_;
   int cursorShown_ = -1;
   bool colours_ = true;
+  std::array<std::optional<std::string>, kScreenRows * kScreenColumns> cursorAddresses_;
+  std::array<std::optional<std::string>, kScreenColumns> columnAddresses_;
+  std::array<std::optional<std::string>, kScreenRows> rowAddresses_;
+  std::array<std::optional<std::string>, 2 * 256> colourSettings_;
 };
 
 }  // namespace planka
