@@ -27,17 +27,18 @@ import terminal_bytes  # noqa: E402
 KEY_PRESSES = 40
 REPEATED_SIZINGS = 10
 
-# name, floor estimate, ceiling. The floors: a sizing of 18 loads is two sorts of 18 keys, a walk
+# name, floor estimate, ceiling. The ceilings leave a fifth or so above the counts here: the C
+# library's copying and searching routines differ from one processor to another. The floors: a sizing of 18 loads is two sorts of 18 keys, a walk
 # of the running kW table and one pass over the lines, then the search over the 167 models; a few
 # thousand instructions in all. Loading cannot go below reading the files, and a decoding of some
 # 2,800 numbers and 501 texts at a few instructions each. A key that changes nothing is read and
 # decoded, and nothing is drawn.
 COUNTS = [
-    ("one sizing, 18 loads in 5 steps (the first of the run)", 3000, 27000),
-    ("one sizing, 18 loads in 5 steps (again)", 3000, 15500),
-    ("loading the model data (3 files)", 30000, 180000),
-    ("reading the 3 model data files alone", 16000, 21000),
-    ("a key that changes nothing ([F7], PLANKA02)", 300, 3700),
+    ("one sizing, 18 loads in 5 steps (the first of the run)", 3000, 29000),
+    ("one sizing, 18 loads in 5 steps (again)", 3000, 16500),
+    ("loading the model data (3 files)", 30000, 200000),
+    ("reading the 3 model data files alone", 16000, 22500),
+    ("a key that changes nothing ([F7], PLANKA02)", 300, 4000),
 ]
 
 

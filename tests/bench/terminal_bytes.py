@@ -37,6 +37,7 @@ DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"]
 SAMPLE_JOB = "BENCH"  # BENCH.GSC beside this file: 18 loads in 5 steps at 347/600 volts, diesel
 GIVE_UP_SECONDS = 30
 SYS_POLL = 7  # x86_64 and the only system call the programs wait for a key in
+QUIET_SECONDS = 1.0
 
 
 # Each step and its ceiling in bytes, a little above what the programs write now: a change that
@@ -79,6 +80,7 @@ class Program:
                                         stderr=slave, preexec_fn=become_terminal_session,
                                         close_fds=True)
         self.output = bytearray()
+        self.last_output = time.monotonic()
         self.model = ScreenModel()
 
     def _drain(self):
@@ -92,6 +94,7 @@ class Program:
             if not chunk:
                 return
             self.output += chunk
+            self.last_output = time.monotonic()
 
     def _waiting_for_key(self):
         if self.process.poll() is not None:
@@ -103,10 +106,21 @@ class Program:
             with open("/proc/%d/syscall" % self.process.pid) as f:
                 fields = f.read().split()
         except OSError:
-            return False
+            fields = []
+        if not fields:
+            # A system that does not show system calls: asleep, and quiet for a second (longer
+            # than any pause of the programs), is taken for the wait.
+            return self._asleep() and time.monotonic() - self.last_output > QUIET_SECONDS
         # poll(fds, n, -1): blocked in the wait for a key with no timeout
         return (len(fields) >= 4 and fields[0] == str(SYS_POLL)
                 and int(fields[3], 16) & 0xFFFFFFFF == 0xFFFFFFFF)
+
+    def _asleep(self):
+        try:
+            with open("/proc/%d/stat" % self.process.pid) as f:
+                return f.read().rsplit(")", 1)[1].split()[0] == "S"
+        except (OSError, IndexError):
+            return False
 
     def settle(self):
         """Until the program waits for a key; returns the bytes written since the last call."""
@@ -130,6 +144,7 @@ class Program:
 
     def key(self, data):
         os.write(self.master, data)
+        self.last_output = time.monotonic()
         return self.settle()
 
     def keys(self, *items):
