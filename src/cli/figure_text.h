@@ -1,7 +1,7 @@
 #pragma once
 // The engine's figures and the programs' texts for output read outside the programs: each
 // single-precision figure in the shortest decimal form that reads back as the same float (so
-// 0.1f is written 0.1, not the digits of its binary value), texts in UTF-8, CSV lines.
+// 0.1f is written 0.1, not the digits of its binary value), and CSV lines.
 
 #include <string>
 #include <string_view>
@@ -13,9 +13,6 @@ namespace planka::cli {
 std::string shortestText(float value);
 // The double of that text: a JSON library writes it with the same digits.
 double jsonNumber(float value);
-
-// A text of the programs (code page 437 bytes) in UTF-8, for output read outside them.
-std::string utf8Text(std::string_view cp437);
 
 // One CSV line of the fields, CR LF ended; a field with a comma, quote or line end is quoted.
 std::string csvLine(const std::vector<std::string>& fields);

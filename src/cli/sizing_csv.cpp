@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/figure_text.h"
+#include "common/text/cp437.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/program/option_texts.h"
 
@@ -36,9 +37,9 @@ std::vector<std::string> jobFields(const SizedJob& sized, int optionCount) {
   const sizing::LoadTotals& t = sized.sizing.totals;
   const bool made = sized.sizing.requiredEntriesMade;
   return {sized.path,
-          utf8Text(c.project),
-          utf8Text(c.jobDate),
-          utf8Text(c.jobTime),
+          utf8FromCp437(c.project),
+          utf8FromCp437(c.jobDate),
+          utf8FromCp437(c.jobTime),
           std::string(sizing::voltsPhaseText(c.voltsPhase)),
           std::string(sizing::voltageDipText(c.voltageDip)),
           std::string(sizing::fuelText(c.fuel)),
@@ -56,8 +57,8 @@ std::vector<std::string> optionFields(int number, const sizing::SizingOption& op
                                       const sizing::ModelData& models) {
   const sizing::ModelTextRow& model = models.text.row(static_cast<int>(option.modelRow));
   return {std::to_string(number),
-          utf8Text(model.setModel),
-          utf8Text(model.frame),
+          utf8FromCp437(model.setModel),
+          utf8FromCp437(model.frame),
           std::string(sizing::coolingText(model.setModel)),
           shortestText(option.ratedKw),
           shortestText(option.deratedKw),

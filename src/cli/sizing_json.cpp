@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/figure_text.h"
+#include "common/text/cp437.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/engine/model_lookup.h"
 #include "sizing/program/option_texts.h"
@@ -15,9 +16,9 @@ using Json = nlohmann::ordered_json;
 
 Json configurationJson(const sizing::SizingConfiguration& c) {
   Json j;
-  j["project"] = utf8Text(c.project);
-  j["date"] = utf8Text(c.jobDate);
-  j["time"] = utf8Text(c.jobTime);
+  j["project"] = utf8FromCp437(c.project);
+  j["date"] = utf8FromCp437(c.jobDate);
+  j["time"] = utf8FromCp437(c.jobTime);
   j["voltsPhase"] = c.voltsPhase;
   j["voltsPhaseText"] = std::string(sizing::voltsPhaseText(c.voltsPhase));
   j["voltageDip"] = c.voltageDip;
@@ -41,8 +42,8 @@ Json loadsJson(const sizing::MotorLoadList& loads) {
     j["step"] = jsonNumber(load.step);
     j["quantity"] = jsonNumber(load.quantity);
     j["horsepower"] = jsonNumber(load.horsepower);
-    j["codeLetter"] = utf8Text(load.codeLetter);
-    j["description"] = utf8Text(load.description);
+    j["codeLetter"] = utf8FromCp437(load.codeLetter);
+    j["description"] = utf8FromCp437(load.description);
     j["startingKva"] = jsonNumber(load.startingKva);
     j["runningKw"] = jsonNumber(load.runningKw);
     lines.push_back(std::move(j));
@@ -56,8 +57,8 @@ Json optionJson(int number, const sizing::SizingOption& option,
   Json j;
   j["option"] = number;
   j["modelRow"] = jsonNumber(option.modelRow);
-  j["setModel"] = utf8Text(model.setModel);
-  j["frame"] = utf8Text(model.frame);
+  j["setModel"] = utf8FromCp437(model.setModel);
+  j["frame"] = utf8FromCp437(model.frame);
   j["cooling"] = std::string(sizing::coolingText(model.setModel));
   j["ratedKw"] = jsonNumber(option.ratedKw);
   j["deratedKw"] = jsonNumber(option.deratedKw);

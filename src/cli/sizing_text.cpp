@@ -4,6 +4,7 @@
 
 #include "cli/figure_text.h"
 #include "common/format/number_format.h"
+#include "common/text/cp437.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/program/option_texts.h"
 
@@ -27,7 +28,7 @@ class TextBlock {
   void line(const std::string& text) {
     // Blanks at the end of a line (a cut text field) carry nothing for a reader.
     const auto end = text.find_last_not_of(' ');
-    text_ += utf8Text(end == std::string::npos ? "" : text.substr(0, end + 1));
+    text_ += utf8FromCp437(end == std::string::npos ? "" : text.substr(0, end + 1));
     text_ += '\n';
   }
   std::string take() { return std::move(text_); }

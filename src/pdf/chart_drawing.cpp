@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "common/text/cp437.h"
 #include "pdf/chart_scale.h"
 #include "pdf/document_fonts.h"
-#include "pdf/unicode_text.h"
 
 namespace planka::pdf {
 namespace {

@@ -1,12 +1,12 @@
 #include "pdf/document_pdf.h"
 
+#include "common/text/cp437.h"
 #include "pdf/chart_drawing.h"
 #include "pdf/document_fonts.h"
 #include "pdf/document_pages.h"
 #include "pdf/pdf_canvas.h"
 #include "pdf/pdf_error.h"
 #include "pdf/sheet_drawing.h"
-#include "pdf/unicode_text.h"
 #include "planka_version.h"
 
 namespace planka::pdf {

@@ -2,8 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "common/text/cp437.h"
 #include "pdf/document_fonts.h"
-#include "pdf/unicode_text.h"
 
 namespace planka::pdf {
 SheetOrigin sheetOrigin(PaperSize paper) {

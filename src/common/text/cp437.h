@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace planka {
 
@@ -17,5 +19,12 @@ char cp437ToAscii(std::uint8_t byte);
 
 // The code page 437 byte that shows a Unicode character, if there is one (typed input).
 std::optional<std::uint8_t> cp437FromUnicode(char32_t character);
+
+// Appends the UTF-8 form of a Unicode character.
+void appendUtf8(std::string& out, char32_t character);
+
+// Code page 437 text as UTF-8, each byte the character it draws: for file names on disk, the
+// texts of the command line's JSON and CSV, and the text of a PDF.
+std::string utf8FromCp437(std::string_view cp437);
 
 }  // namespace planka

@@ -19,7 +19,6 @@
 #include "pdf/document_pdf.h"
 #include "pdf/sheet_drawing.h"
 #include "pdf/sizing_chart.h"
-#include "pdf/unicode_text.h"
 #include "pdf_test_support.h"
 #include "sizing/engine/load_figures.h"
 #include "sizing/program/option_report_document.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace planka {
 namespace {
@@ -48,6 +50,24 @@ TEST(Cp437, TypedCharactersMapBack) {
   EXPECT_EQ(cp437FromUnicode(U'x'), 'x');
   EXPECT_EQ(cp437FromUnicode(U'\u20AC'), std::nullopt);  // the euro sign is not in the code page
   EXPECT_EQ(cp437FromUnicode(U'\n'), std::nullopt);
+}
+
+TEST(Cp437, TextAsUtf8TakesOneToThreeBytesACharacter) {
+  const struct {
+    std::string_view cp437;
+    std::string_view utf8;
+  } cases[] = {
+      {"", ""},
+      {"PUMP 3\xF8", "PUMP 3\xC2\xB0"},                            // degree sign: two bytes
+      {"\xC4\xD9", "\xE2\x94\x80\xE2\x94\x98"},                  // box drawing: three bytes
+      {"caf\x82", "caf\xC3\xA9"},
+      {std::string_view("\0A", 2), " A"},                           // byte 0 draws a blank
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8FromCp437(c.cp437), c.utf8) << c.cp437;
+
+  std::string astral;
+  appendUtf8(astral, U'\U0001F600');
+  EXPECT_EQ(astral, "\xF0\x9F\x98\x80");
 }
 
 }  // namespace
