@@ -4,9 +4,13 @@
 // allocated and never read) and from 0 for the running kW rows. Every accessor takes any index:
 // an index outside the table reads as an empty text or 0, so a value from a file can never
 // reach outside a table.
+//
+// The readers are defined here, in the header, because the option search asks them for a figure
+// of every model it passes: inline, the index checks fold into the search's own loop bounds.
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 
 namespace planka::sizing {
@@ -27,7 +31,11 @@ struct ModelTextRow {
 class ModelText {
  public:
   // Row r (1 to 167); any other r gives an empty row.
-  const ModelTextRow& row(int r) const;
+  const ModelTextRow& row(int r) const {
+    static const ModelTextRow empty{};
+    if (r < 1 || r > ModelCount) return empty;
+    return rows_[static_cast<std::size_t>(r)];
+  }
   ModelTextRow& mutableRow(int r);  // 1 to 167 only; std::out_of_range otherwise
 
  private:
@@ -48,6 +56,18 @@ inline constexpr int EngineHp = 12;
 inline constexpr int StarterVolts = 13;
 inline constexpr int Cylinders = 14;
 }  // namespace column
+
+namespace detail {
+
+inline bool insideTable(int row, int col, int rows, int cols) {
+  return row >= 0 && row < rows && col >= 0 && col < cols;
+}
+
+inline std::size_t columnMajorIndex(int row, int col, int rows) {
+  return static_cast<std::size_t>(row) + static_cast<std::size_t>(rows) * col;
+}
+
+}  // namespace detail
 
 class ModelTable;
 
@@ -78,9 +98,19 @@ class ModelTable {
  public:
   static constexpr std::size_t ValueCount = std::size_t{ModelTableRows} * ModelTableColumns;
 
-  float at(int row, int col) const;
+  float at(int row, int col) const {
+    if (!detail::insideTable(row, col, ModelTableRows, ModelTableColumns)) return 0.0f;
+    return values_[detail::columnMajorIndex(row, col, ModelTableRows)];
+  }
   void set(int row, int col, float value);  // std::out_of_range outside the table
   ModelRow row(int r) const { return ModelRow(*this, r); }
+  // The standby kW with fuel f (1 to 4) of rows 0 to 167, in row order, as the search goes down
+  // them; empty for a fuel outside 1 to 4.
+  std::span<const float> kwColumn(int fuel) const {
+    if (fuel < 1 || fuel > FuelCount) return {};
+    const std::size_t first = std::size_t{ModelTableRows} * (column::KwByFuelFirst + fuel - 1);
+    return std::span<const float>(values_).subspan(first, ModelTableRows);
+  }
 
   std::array<float, ValueCount>& values() { return values_; }
   const std::array<float, ValueCount>& values() const { return values_; }
@@ -96,7 +126,10 @@ class RunningKwTable {
 
   float hp(int row) const { return at(row, 1); }
   float kwPerMotor(int row) const { return at(row, 2); }
-  float at(int row, int col) const;
+  float at(int row, int col) const {
+    if (!detail::insideTable(row, col, RunningKwRows, RunningKwColumns)) return 0.0f;
+    return values_[detail::columnMajorIndex(row, col, RunningKwRows)];
+  }
   void set(int row, int col, float value);  // std::out_of_range outside the table
 
   std::array<float, ValueCount>& values() { return values_; }
@@ -105,6 +138,31 @@ class RunningKwTable {
  private:
   std::array<float, ValueCount> values_{};
 };
+
+inline float ModelRow::kwByFuel(int fuel) const {
+  if (fuel < 1 || fuel > FuelCount) return 0.0f;
+  return table_.at(row_, column::KwByFuelFirst + fuel - 1);
+}
+inline float ModelRow::phases() const { return table_.at(row_, column::Phases); }
+inline float ModelRow::altitudeDerateRate() const {
+  return table_.at(row_, column::AltitudeDerateRate);
+}
+inline float ModelRow::altitudeThresholdFt() const {
+  return table_.at(row_, column::AltitudeThresholdFt);
+}
+inline float ModelRow::temperatureDerateRate() const {
+  return table_.at(row_, column::TemperatureDerateRate);
+}
+inline float ModelRow::temperatureThresholdF() const {
+  return table_.at(row_, column::TemperatureThresholdF);
+}
+inline float ModelRow::startKvaAt35() const { return table_.at(row_, column::StartKvaAt35); }
+inline float ModelRow::displacementCuIn() const {
+  return table_.at(row_, column::DisplacementCuIn);
+}
+inline float ModelRow::engineHp() const { return table_.at(row_, column::EngineHp); }
+inline float ModelRow::starterVolts() const { return table_.at(row_, column::StarterVolts); }
+inline float ModelRow::cylinders() const { return table_.at(row_, column::Cylinders); }
 
 // The three model data tables together, as the sizing program loads them at start-up.
 struct ModelData {

@@ -1,6 +1,7 @@
 #include "sizing/engine/option_search.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,41 +47,52 @@ OptionList searchOptions(const SizingConfiguration& configuration, const LoadTot
   OptionList list;
   const std::string_view voltsPhase = voltsPhaseText(configuration.voltsPhase);
   const double dipPercent = voltageDipPercent(configuration.voltageDip);
-  if (voltsPhase.empty() || dipPercent == 0 || configuration.fuel > FuelCount) return list;
+  // A fuel outside 1 to 4 has 0 kW in every row, so no row could pass.
+  const int fuel = configuration.fuel;
+  if (voltsPhase.empty() || dipPercent == 0 || fuel < 1 || fuel > FuelCount) return list;
 
+  // The choices are read once; the search changes none of them.
+  const float altitudeFt = configuration.altitudeFt;
+  const float temperatureF = configuration.temperatureF;
+  const float dipSteps = static_cast<float>(configuration.voltageDip + 1);
   const float totalRunningKw = totals.totalRunningKw;
-  for (int i = 1; i <= ModelCount; ++i) {
+  // The rated kW of each row are read in one pass down their column: most rows fail the first
+  // test, and then nothing else of them is read.
+  const std::span<const float> ratedKws = modelTable.kwColumn(fuel);  // rows 0 to 167
+  for (auto rated = ratedKws.begin() + 1; rated != ratedKws.end(); ++rated) {
+    const float ratedKw = *rated;
+    if (totalRunningKw > ratedKw) continue;
+    if (ratedKw == 0) continue;
+
+    const int i = static_cast<int>(rated - ratedKws.begin());
     const ModelRow model = modelTable.row(i);
     float altitudeDerate = 0;
     float temperatureDerate = 0;
 
-    float kw = model.kwByFuel(configuration.fuel);
-    if (totalRunningKw > kw) continue;
-    if (kw == 0) continue;
+    const float phases = model.phases();
+    if (!matchesVoltsPhase(voltsPhase, modelText.row(i), phases)) continue;
 
-    if (!matchesVoltsPhase(voltsPhase, modelText.row(i), model.phases())) continue;
-
-    if (configuration.altitudeFt > model.altitudeThresholdFt()) {
-      altitudeDerate = (configuration.altitudeFt - model.altitudeThresholdFt()) *
-                       model.altitudeDerateRate() * 0.00001f;
+    const float altitudeThresholdFt = model.altitudeThresholdFt();
+    if (altitudeFt > altitudeThresholdFt) {
+      altitudeDerate = (altitudeFt - altitudeThresholdFt) * model.altitudeDerateRate() * 0.00001f;
     }
-    if (configuration.temperatureF > model.temperatureThresholdF()) {
-      temperatureDerate = (configuration.temperatureF - model.temperatureThresholdF()) *
-                          model.temperatureDerateRate() / 1000.0f;
+    const float temperatureThresholdF = model.temperatureThresholdF();
+    if (temperatureF > temperatureThresholdF) {
+      temperatureDerate =
+          (temperatureF - temperatureThresholdF) * model.temperatureDerateRate() / 1000.0f;
     }
-    kw = (1 - temperatureDerate - altitudeDerate) * kw;
+    const float kw = (1 - temperatureDerate - altitudeDerate) * ratedKw;
     if (totalRunningKw > kw) continue;
     if (!(kw > 0)) continue;  // nothing left to run a load with at this site
 
-    const float capability =
-        static_cast<float>(configuration.voltageDip + 1) * model.startKvaAt35() / 7.0f;
+    const float capability = dipSteps * model.startKvaAt35() / 7.0f;
     if (capability < totals.worstStepKva) continue;
     if (!(capability > 0)) continue;  // a set that can start nothing
 
     SizingOption option;
     option.modelRow = static_cast<float>(i);
-    option.ratedKw = model.kwByFuel(configuration.fuel);
-    option.powerFactor = model.phases() == 1 ? 1.0f : 0.8f;
+    option.ratedKw = ratedKw;
+    option.powerFactor = phases == 1 ? 1.0f : 0.8f;
     option.deratedKw = kw;
     option.percentUsed = totalRunningKw * 100 / option.deratedKw;
     option.ratedKva = option.ratedKw / option.powerFactor;
