@@ -34,8 +34,8 @@ REPEATED_SIZINGS = 10
 # 2,800 numbers and 501 texts at a few instructions each. A key that changes nothing is read and
 # decoded, and nothing is drawn.
 COUNTS = [
-    ("one sizing, 18 loads in 5 steps (the first of the run)", 3000, 29000),
-    ("one sizing, 18 loads in 5 steps (again)", 3000, 16500),
+    ("one sizing, 18 loads in 5 steps (the first of the run)", 3000, 24200),
+    ("one sizing, 18 loads in 5 steps (again)", 3000, 9800),
     ("loading the model data (3 files)", 30000, 200000),
     ("reading the 3 model data files alone", 16000, 22500),
     ("a key that changes nothing ([F7], PLANKA02)", 300, 4000),
