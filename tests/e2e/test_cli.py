@@ -6,9 +6,10 @@ import io
 import json
 import os
 import shutil
+import subprocess
 import unittest
 
-from cli_support import CommandLineTestCase
+from cli_support import CommandLineTestCase, planka_path
 from harness import data_dir
 
 MODEL_FILES = ("MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN")
@@ -179,3 +180,11 @@ class SizeTest(CommandLineTestCase):
         self.assertIn("N O T E:  WHEN THE AVAILABLE KW'S USED EXCEEDS 85%,", text)
         for job in self.jobs:
             self.assertEqual(text.count("\n" + job + "\n") + text.startswith(job + "\n"), 1)
+
+
+class NoTerminalTest(CommandLineTestCase):
+    def test_planka_is_not_linked_with_the_terminal_library(self):
+        libraries = subprocess.run(["ldd", planka_path()], stdout=subprocess.PIPE,
+                                   check=True).stdout.decode()
+        self.assertNotIn("ncurses", libraries)
+        self.assertNotIn("tinfo", libraries)
