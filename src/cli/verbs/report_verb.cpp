@@ -28,10 +28,9 @@ struct ReportOptions {
 void runReport(const ReportOptions& options) {
   const sizing::ModelData models = loadModelDataFrom(modelDataDirectory(options.data));
   const SizedJob sized = readAndSizeJob(options.job, models);
-  writeDocument(options.output,
-                reportDocument(options.pdf, options.output,
-                               optionReportBytes(sized, options.option, models), sized,
-                               options.option, models));
+  writeDocument(options.output, reportDocument(options.pdf, options.output,
+                                               optionReportBytes(sized, options.option, models),
+                                               sized, options.option, models));
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ inline constexpr int DiskNotReady = 71;
 inline constexpr int InputOutOfRange = 200;
 
 // Codes of our own, outside the handler's message table: they end on the fatal screen.
-inline constexpr int InputPastEnd = 62;       // a read ran past the end of a file
-inline constexpr int FileAlreadyOpen = 55;    // a second data file opened while one is open
-inline constexpr int BadImageFile = 240;      // a memory-image file with a wrong header or length
-inline constexpr int NoPlaceToResume = 241;   // a recovery named a place that nothing resumes at
+inline constexpr int InputPastEnd = 62;      // a read ran past the end of a file
+inline constexpr int FileAlreadyOpen = 55;   // a second data file opened while one is open
+inline constexpr int BadImageFile = 240;     // a memory-image file with a wrong header or length
+inline constexpr int NoPlaceToResume = 241;  // a recovery named a place that nothing resumes at
 // A file that is not a regular file (a pipe, a device, a directory) or is larger than any real
 // file of its kind (see file_limits.h): its reader treats it as a damaged or missing file.
 inline constexpr int UnusableFile = 242;

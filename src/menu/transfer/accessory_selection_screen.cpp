@@ -158,9 +158,8 @@ class AccessorySelectionScreen {
 
   void finish() {
     setStandardAccessoryQuantities(
-        state_.accessories,
-        std::span<const SwitchRecord>(state_.switches.data() + 1,
-                                      static_cast<std::size_t>(committed_)));
+        state_.accessories, std::span<const SwitchRecord>(state_.switches.data() + 1,
+                                                          static_cast<std::size_t>(committed_)));
   }
 
   ProgramContext& context_;

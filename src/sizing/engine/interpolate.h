@@ -1,4 +1,6 @@
 #pragma once
+// The straight-line interpolation the load arithmetic reads its model data tables with, kept
+// apart so that the order of its single-precision steps is pinned down in one place.
 
 namespace planka::sizing {
 

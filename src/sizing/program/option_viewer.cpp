@@ -97,8 +97,8 @@ void showOption(SizingProgram& program, int k) {
   context.writeAt(kOptionRow, 17, std::string(60, ' '));
   writeValue(context, 5, "\\      \\", model.setModel);
   context.screen().setCursorVisible(false);
-  context.writeAt(5, 60,
-                  formatMask("\\           \\", {std::string(sizing::coolingText(model.setModel))}));
+  context.writeAt(
+      5, 60, formatMask("\\           \\", {std::string(sizing::coolingText(model.setModel))}));
   writeValue(context, 6, "\\  \\", model.frame);
   context.writeAt(7, kValueColumn, sizing::voltsPhaseText(job.voltsPhase));
   writeValue(context, 8, "\\         \\", std::string(sizing::fuelText(job.fuel)));

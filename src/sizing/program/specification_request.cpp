@@ -59,8 +59,7 @@ void askCoolingSystem(SizingProgram& program) {
   printLine(context, " 2. REMOTE RADIATOR");
   printLine(context, " 3. HEAT EXCHANGER");
   context.select(Role::Highlighted);
-  program.specification.coolingChoice =
-      askChoice(context, "ENTER SELECTION: ", isCoolingChoice);
+  program.specification.coolingChoice = askChoice(context, "ENTER SELECTION: ", isCoolingChoice);
 }
 
 void askGovernor(SizingProgram& program) {
@@ -71,8 +70,7 @@ void askGovernor(SizingProgram& program) {
   printLine(context, " 1. ISOCHRONOUS GOVERNOR - 200kw and above standard, 20-200kw optional.");
   printLine(context, " 2. STANDARD GOVERNOR - 5% Frequency regulation.");
   context.select(Role::Highlighted);
-  program.specification.governorChoice =
-      askChoice(context, "ENTER SELECTION: ", isGovernorChoice);
+  program.specification.governorChoice = askChoice(context, "ENTER SELECTION: ", isGovernorChoice);
 }
 
 void askDayTank(SizingProgram& program) {

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "failure_code.h"
-
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "common/platform/failure.h"
+#include "failure_code.h"
 
 namespace planka {
 namespace {

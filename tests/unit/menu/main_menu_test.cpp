@@ -44,7 +44,8 @@ TEST_F(MainMenuTest, EndQuitsWithoutChangingTheScreen) {
   drawTitleScreen(context);
   console.pressExtended(scan::End);
   run();
-  EXPECT_EQ(row(21), fullRow(" [F1]-> SIZE GENERATOR                          [F3]-> MODIFY SETUP FILE"));
+  EXPECT_EQ(row(21),
+            fullRow(" [F1]-> SIZE GENERATOR                          [F3]-> MODIFY SETUP FILE"));
   EXPECT_EQ(row(25), fullRow(""));
 }
 
@@ -57,7 +58,8 @@ TEST_F(MainMenuTest, NewColoursFromTheSetupScreenShowAtOnceAndReachTheFile) {
   EXPECT_EQ(row(1).substr(53, 25), "G  E  N  E  R  A  T  O  R");
   EXPECT_EQ(coloursAt(console.screen(), 1, 54), (CellColours{14, 0}));
   EXPECT_EQ(coloursAt(console.screen(), 21, 2), (CellColours{4, 0}));
-  EXPECT_EQ(row(21), fullRow(" [F1]-> SIZE GENERATOR                          [F3]-> MODIFY SETUP FILE"));
+  EXPECT_EQ(row(21),
+            fullRow(" [F1]-> SIZE GENERATOR                          [F3]-> MODIFY SETUP FILE"));
 }
 
 // Each way out of the transfer switch specification without a document.

@@ -48,9 +48,11 @@ TEST_F(Planka01Test, MissingSetupFileIsAskedForAndReadOnceItIsThere) {
   });
   console.pressCharacter(' ').pressCharacter(' ').pressExtended(scan::End);
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(messages, (std::vector<std::string>{
-                          fullRow("File not found :: Press a key to continue"),
-                          fullRow("PUT DISKETTE WITH PROGRAMS IN DEFAULT DRIVE :: Press a key to continue")}));
+  EXPECT_EQ(
+      messages,
+      (std::vector<std::string>{
+          fullRow("File not found :: Press a key to continue"),
+          fullRow("PUT DISKETTE WITH PROGRAMS IN DEFAULT DRIVE :: Press a key to continue")}));
   // Before the file is read the messages are white on black, to be readable at all.
   EXPECT_EQ(colours[0], (CellColours{7, 0}));
   EXPECT_EQ(coloursAt(console.screen(), 1, 54), (CellColours{14, 0}));

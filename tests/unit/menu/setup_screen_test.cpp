@@ -38,7 +38,8 @@ TEST_F(SetupScreenTest, ChoicesAtTheirPlacesInTheirColours) {
   EXPECT_EQ(shown.rowText(1), fullRow("                            SETUP FILE MODIFICATION"));
   EXPECT_EQ(shown.rowText(3), fullRow("                     [F1] MONOCHROME DISPLAY CARD"));
   EXPECT_EQ(shown.rowText(5), fullRow("                     [F2] COLOR/GRAPHICS CARD B&W MONITOR"));
-  EXPECT_EQ(shown.rowText(7), fullRow("                     [F3] COLOR/GRAPHICS CARD COLOR MONITOR"));
+  EXPECT_EQ(shown.rowText(7),
+            fullRow("                     [F3] COLOR/GRAPHICS CARD COLOR MONITOR"));
   EXPECT_TRUE(runHasColours(shown, 1, 29, 23, {14, 5}));
   EXPECT_TRUE(runHasColours(shown, 5, 22, 36, {2, 1}));
   EXPECT_TRUE(runHasColours(shown, 10, 1, 80, {2, 1}));  // cleared in NORMAL
@@ -75,12 +76,19 @@ TEST_F(SetupScreenTest, ColourSamplesShowEachSetInItsOwnColours) {
     for (auto [column, text] : texts) row.replace(column - 1, std::string(text).size(), text);
     return row;
   };
-  EXPECT_EQ(s.rowText(14), placed({{1, "[F1]"}, {8, "NORMAL"}, {20, "[F2]"}, {27, "NORMAL"},
-                                   {40, "[F3]"}, {47, "NORMAL"}, {60, "[F4]"}, {67, "NORMAL"}}));
-  EXPECT_EQ(s.rowText(16), placed({{8, "HIGHLIGHTED"}, {27, "HIGHLIGHTED"}, {47, "HIGHLIGHTED"},
-                                   {67, "HIGHLIGHTED"}}));
-  EXPECT_EQ(s.rowText(18), placed({{8, "REVERSED"}, {27, "REVERSED"}, {47, "REVERSED"},
-                                   {67, "REVERSED"}}));
+  EXPECT_EQ(s.rowText(14), placed({{1, "[F1]"},
+                                   {8, "NORMAL"},
+                                   {20, "[F2]"},
+                                   {27, "NORMAL"},
+                                   {40, "[F3]"},
+                                   {47, "NORMAL"},
+                                   {60, "[F4]"},
+                                   {67, "NORMAL"}}));
+  EXPECT_EQ(
+      s.rowText(16),
+      placed({{8, "HIGHLIGHTED"}, {27, "HIGHLIGHTED"}, {47, "HIGHLIGHTED"}, {67, "HIGHLIGHTED"}}));
+  EXPECT_EQ(s.rowText(18),
+            placed({{8, "REVERSED"}, {27, "REVERSED"}, {47, "REVERSED"}, {67, "REVERSED"}}));
   for (int column : {1, 20, 40, 60}) EXPECT_TRUE(runHasColours(s, 14, column, 4, {2, 0}));
   EXPECT_TRUE(runHasColours(s, 14, 8, 6, {2, 0}));
   EXPECT_TRUE(runHasColours(s, 16, 8, 11, {1, 0}));

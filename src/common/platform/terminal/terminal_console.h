@@ -13,7 +13,7 @@
 //     std::cerr << e.what() << '\n';
 //     return 1;
 //   } catch (const planka::TerminalInterrupted& e) {
-//     return 128 + e.signal;               // Ctrl-C or an ending signal: the console is gone already
+//     return 128 + e.signal;               // Ctrl-C or an ending signal: the console is gone
 //   }
 //
 // Only one TerminalConsole may exist at a time.

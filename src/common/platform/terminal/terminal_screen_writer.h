@@ -2,10 +2,10 @@
 // The bytes that draw changed cells on a terminal, from its terminfo strings, written by the
 // console itself rather than by curses: curses ends every update by resetting the colours and
 // attributes (for other programs that might write to the screen), which the next update then
-// has to send again; one typed character cost three times the bytes it needs. The writer knows
-// what the terminal shows now (cursor place, colours and attributes) and sends only what
-// changes it: nothing for colours already in force, the shortest move to a cell, and no reset
-// until the terminal is given back.
+// has to send again, so that one typed character would cost three times the bytes it needs. The
+// writer knows what the terminal shows now (cursor place, colours and attributes) and sends only
+// what changes it: nothing for colours already in force, the shortest move to a cell, and no
+// reset until the terminal is given back.
 
 #include <array>
 #include <optional>
