@@ -1,24 +1,30 @@
 #include "cli/option_report_bytes.h"
 
 #include "common/platform/settings.h"
-#include "sizing/program/option_report_document.h"
 
 namespace planka::cli {
 
-std::string optionReportBytes(const SizedJob& sized, int option, const sizing::ModelData& models) {
+sizing::OptionReportInput optionReportInputOf(const SizedJob& sized, int option,
+                                              const sizing::ModelData& models,
+                                              const std::string& applicationsPhone) {
   const sizing::SizingOption& chosen = chosenOption(sized, option);
-  // The programs' own settings file, found as they find it.
-  const InstallationSettings settings =
-      loadInstallationSettings(installationSettingsDirectory(executableDirectory()));
-  return sizing::buildOptionReport({
+  return {
       .configuration = sized.job.configuration,
       .loads = sized.sizing.loads,
       .totals = sized.sizing.totals,
       .option = chosen,
       .viewedOption = option,
       .model = models.text.row(static_cast<int>(chosen.modelRow)),
-      .applicationsPhone = settings.applicationsPhone,
-  });
+      .applicationsPhone = applicationsPhone,
+  };
+}
+
+std::string optionReportBytes(const SizedJob& sized, int option, const sizing::ModelData& models) {
+  // The programs' own settings file, found as they find it.
+  const InstallationSettings settings =
+      loadInstallationSettings(installationSettingsDirectory(executableDirectory()));
+  return sizing::buildOptionReport(
+      optionReportInputOf(sized, option, models, settings.applicationsPhone));
 }
 
 }  // namespace planka::cli

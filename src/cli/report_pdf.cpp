@@ -5,11 +5,11 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/command_error.h"
+#include "cli/option_report_bytes.h"
 #include "pdf/document_pdf.h"
 #include "pdf/paper.h"
 #include "pdf/pdf_error.h"
 #include "pdf/sizing_chart.h"
-#include "sizing/program/option_report_document.h"
 
 namespace planka::cli {
 
@@ -31,17 +31,9 @@ std::string reportDocument(const ReportPdfOptions& options, const DocumentOutput
   if (output.file.empty() && ::isatty(STDOUT_FILENO)) {
     throw usageError("a PDF is not for the terminal: give -o OUT.pdf");
   }
-  const sizing::SizingOption& chosen = chosenOption(sized, option);
   const std::string noPhone;  // the chart shows none
-  const pdf::SizingChart chart = pdf::sizingChartOf({
-      .configuration = sized.job.configuration,
-      .loads = sized.sizing.loads,
-      .totals = sized.sizing.totals,
-      .option = chosen,
-      .viewedOption = option,
-      .model = models.text.row(static_cast<int>(chosen.modelRow)),
-      .applicationsPhone = noPhone,
-  });
+  const pdf::SizingChart chart =
+      pdf::sizingChartOf(optionReportInputOf(sized, option, models, noPhone));
   try {
     return pdf::optionReportToPdf(report, chart, *pdf::paperNamed(options.paper));
   } catch (const pdf::PdfError& error) {

@@ -12,7 +12,7 @@
 #include "cli/output_format.h"
 #include "cli/verbs.h"
 #include "sizing/engine/model_data.h"
-#include "sizing/engine/model_lookup.h"
+#include "sizing/program/option_texts.h"
 
 namespace planka::cli {
 
@@ -44,8 +44,8 @@ constexpr NamedFigure kFigures[] = {
 
 constexpr const char* kFuelNames[] = {"kwDiesel", "kwGasoline", "kwLpGas", "kwNaturalGas"};
 
-const char* coolingOf(const sizing::ModelTextRow& text) {
-  return sizing::isAirCooled(text.setModel) ? "AIR COOLED" : "LIQUID COOLED";
+std::string coolingOf(const sizing::ModelTextRow& text) {
+  return std::string(sizing::coolingText(text.setModel));
 }
 
 std::string modelsJson(const sizing::ModelData& data) {

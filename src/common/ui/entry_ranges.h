@@ -1,9 +1,9 @@
 #pragma once
 // The values the configuration screen and the motor loads screen accept, one range for each
 // field, and those of the questions of the specification request. The screens give them to the
-// field entry routine; the configuration file reader and the
-// shared block refuse a file or block holding a value outside them, so that a job taken from
-// disk or from the other program can hold only what the screens could have produced.
+// field entry routine; the configuration file reader and the shared block refuse a file or block
+// holding a value outside them, so that a job taken from disk or from the other program can hold
+// only what the screens could have produced.
 
 namespace planka {
 
