@@ -25,6 +25,25 @@ def enter_sizing(app):
     app.wait_for("[End]-> END SIZING SESSION", row=21)
 
 
+def enter_project(app, project):
+    """On the configuration screen: [F9], the project, and the date and time as offered."""
+    app.press("F9")
+    app.type(project)
+    app.press("Enter", "Enter", "Enter")
+    app.wait_for(project, row=4)
+
+
+def enter_three_phase_diesel_job(app, project):
+    """On the configuration screen: the project and the required entries, 277/480 V three phase
+    (5), a 25 % voltage dip (4) and diesel (1)."""
+    enter_project(app, project)
+    for key, digit, row in (("F1", "5", 15), ("F2", "4", 16), ("F3", "1", 17)):
+        app.press(key)
+        app.type(digit)
+        app.press("Enter")
+        app.wait_for(" " + digit, row=row)
+
+
 def load_row(step, quantity, horsepower, code, description):
     """A line of the list as the motor loads screen shows it, 80 columns."""
     row = " %3d       %3d         %7.2f         %-2s        %-30s" % (

@@ -12,7 +12,7 @@ import unittest
 
 from harness import TerminalTestCase, data_path
 from sizing_steps import (CONFIGURATION, DATA_FILES, MENU, PLANKA01, PLANKA02, PLANKA03, TITLE,
-                          first_diesel_model)
+                          enter_project, enter_three_phase_diesel_job, first_diesel_model)
 
 QUESTION = "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? "
 UNAVAILABLE = "Device unavailable :: Press a key to continue"
@@ -147,15 +147,7 @@ class HandOverEscapeTest(EscapeTestCase):
     def sized_and_requested(self, app):
         """From PLANKA02's configuration screen to the end of the specification request."""
         app.wait_for(CONFIGURATION, row=2)
-        app.press("F9")
-        app.type(PROJECT)
-        app.press("Enter", "Enter", "Enter")
-        app.wait_for(PROJECT, row=4)
-        for key, digit, row in (("F1", "5", 15), ("F2", "4", 16), ("F3", "1", 17)):
-            app.press(key)
-            app.type(digit)
-            app.press("Enter")
-            app.wait_for(" " + digit, row=row)
+        enter_three_phase_diesel_job(app, PROJECT)
         self.configuration_rows = [app.row(r) for r in range(4, 21)]
         app.press("F10")
         self.request_specification(app)
@@ -223,10 +215,7 @@ class HandOverEscapeTest(EscapeTestCase):
         workdir = self.workdir(seed=DATA_FILES)
         app = self.launch([os.path.join(programs, "PLANKA02")], cwd=workdir)
         app.wait_for(CONFIGURATION, row=2)
-        app.press("F9")
-        app.type(PROJECT)
-        app.press("Enter", "Enter", "Enter")
-        app.wait_for(PROJECT, row=4)
+        enter_project(app, PROJECT)
         app.press("End")
         app.wait_for(NOT_FOUND, row=25)
         app.press("Escape")

@@ -7,7 +7,7 @@ import unittest
 
 from harness import TerminalTestCase
 from sizing_steps import (CONFIGURATION, DATA_FILES, LOADS_SCREEN, PLANKA01, PLANKA02, TITLE,
-                         enter_sizing, load_row)
+                         enter_project, enter_sizing, load_row)
 
 UTILITY = "FILE UTILITY"
 PROJECT = "SOUTH PLANT"
@@ -34,10 +34,7 @@ class FileUtilityTest(TerminalTestCase):
         app = self.launch([PLANKA01], cwd=workdir)
         enter_sizing(app)
 
-        app.press("F9")
-        app.type(PROJECT)
-        app.press("Enter", "Enter", "Enter")
-        app.wait_for(PROJECT, row=4)
+        enter_project(app, PROJECT)
         app.press("F1")
         app.type("5")
         app.press("Enter")

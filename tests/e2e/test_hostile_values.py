@@ -7,7 +7,8 @@ import os
 import unittest
 
 from harness import TerminalTestCase
-from sizing_steps import CONFIGURATION, DATA_FILES, MENU, PLANKA01, PLANKA02, enter_sizing
+from sizing_steps import (CONFIGURATION, DATA_FILES, MENU, PLANKA01, PLANKA02, enter_project,
+                         enter_sizing)
 
 UTILITY = "FILE UTILITY"
 DAMAGED = "Damaged configuration file :: Press a key to continue"
@@ -43,10 +44,7 @@ class HostileValuesTest(TerminalTestCase):
         workdir = self.seeded("ODD.GSC", configuration_file("ODD JOB", "-7.5 "))
         app = self.launch([PLANKA01], cwd=workdir)
         enter_sizing(app)
-        app.press("F9")
-        app.type("SOUTH PLANT")
-        app.press("Enter", "Enter", "Enter")
-        app.wait_for("SOUTH PLANT", row=4)
+        enter_project(app, "SOUTH PLANT")
 
         self.retrieve(app, "ODD")
         app.wait_for(DAMAGED, row=25)

@@ -9,7 +9,8 @@ import unittest
 
 from harness import TerminalTestCase
 from sizing_steps import (CONFIGURATION, DATA_FILES, LOADS_SCREEN, MENU, PLANKA01, PLANKA02,
-                         PLANKA03, TITLE, enter_sizing, first_diesel_model)
+                         PLANKA03, TITLE, enter_sizing, enter_three_phase_diesel_job,
+                         first_diesel_model)
 
 DESTINATION = "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? "
 PROJECT = "NORTH PLANT"
@@ -28,15 +29,7 @@ class SpecificationRoundTripTest(TerminalTestCase):
         self.workdir_path = self.workdir(seed=DATA_FILES)
         app = self.launch([PLANKA01], cwd=self.workdir_path, env={"TMPDIR": self.temporary})
         enter_sizing(app)
-        app.press("F9")
-        app.type(PROJECT)
-        app.press("Enter", "Enter", "Enter")
-        app.wait_for(PROJECT, row=4)
-        for key, digit, row in (("F1", "5", 15), ("F2", "4", 16), ("F3", "1", 17)):
-            app.press(key)
-            app.type(digit)
-            app.press("Enter")
-            app.wait_for(" " + digit, row=row)
+        enter_three_phase_diesel_job(app, PROJECT)
         app.press("F8")
         app.wait_for(LOADS_SCREEN, row=2)
         for text in ("1", "1", "0.5", "A", "VALVE"):
