@@ -11,7 +11,7 @@
 #include "common/platform/failure.h"
 #include "common/platform/file_limits.h"
 #include "common/platform/files.h"
-#include "common/ui/setup_file.h"
+#include "common/ui/setup_file_codec.h"
 #include "sizing/engine/model_data_files.h"
 
 namespace planka::cli {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/ui/setup_file.h"
+#include "common/ui/setup_file_codec.h"
 
 namespace {
 

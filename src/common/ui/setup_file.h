@@ -1,30 +1,14 @@
 #pragma once
-// The display setup file SETUP.INT: one line of a text item and six colour values. The codec is
-// pure; the file steps record a location and go through the error handler.
+// The display setup file SETUP.INT read and written by the programs: the file steps record a
+// location and go through the error handler. Its text is setup_file_codec.h.
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "common/ui/colour_scheme.h"
 #include "common/ui/error_handler.h"
+#include "common/ui/setup_file_codec.h"
 
 namespace planka {
-
-inline constexpr const char* kSetupFileName = "SETUP.INT";
-
-// The scheme that the items of a setup file spell: the text item (quoted or not), then NORMAL,
-// REVERSED and HIGHLIGHTED foregrounds, NORMAL, REVERSED and HIGHLIGHTED backgrounds. Nothing
-// when the content is not that: fewer than seven items, or a colour item that is not a decimal
-// number. Items after the seventh are not looked at.
-std::optional<ColourScheme> parseSetupFile(std::string content);
-
-// The colours of the SETUP.INT shipped with the system (data/SETUP.INT): what a program goes on
-// with when the file it finds cannot be read.
-ColourScheme shippedColourScheme();
-
-// The written form: "text",7,0,15,0,7,0 and CR LF.
-std::string setupFileText(const ColourScheme& scheme);
 
 // Records `location`, then reads the file into `colours`. A missing file goes to the handler,
 // which asks for it and tries again as the location says. A file that is there but cannot be
