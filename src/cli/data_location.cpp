@@ -12,15 +12,10 @@ namespace planka::cli {
 
 namespace {
 
-std::string pathIn(const std::string& directory, const char* name) {
-  if (directory.empty()) return name;
-  return directory.back() == '/' ? directory + name : directory + "/" + name;
-}
-
 // Loads one table; a failure becomes an error naming the file.
 template <typename Load>
 auto loadNamed(const std::string& directory, const char* name, Load load) {
-  const std::string path = pathIn(directory, name);
+  const std::string path = sizing::modelDataPath(directory, name);
   try {
     return load(directory);
   } catch (const Failure& failure) {
@@ -38,7 +33,7 @@ std::string shippedDataDirectory(const std::string& executableDirectory) {
   const std::string buildTree = parent + "/../data";
   const std::string installedTree = parent + "/../share/planka";
   for (const std::string& candidate : {buildTree, installedTree}) {
-    if (fileExists(pathIn(candidate, sizing::ModelTextFileName))) return candidate;
+    if (fileExists(sizing::modelDataPath(candidate, sizing::ModelTextFileName))) return candidate;
   }
   return buildTree;
 }

@@ -1,18 +1,16 @@
 #include "pdf/document_kind.h"
 
+#include "sizing/program/option_report_document.h"
+
 namespace planka::pdf {
 namespace {
 
-constexpr std::string_view OptionHeading =
-    "                         T A R V E K   G E N E R A T O R S";
-constexpr std::string_view OptionSubheading =
-    "                             GENERATOR SIZING SOFTWARE";
 constexpr std::string_view ProjectLabel = "      PROJECT: ";
 constexpr std::size_t ProjectWidth = 30;
 
 bool isOptionReport(const std::vector<std::string>& lines) {
-  return lines.size() >= 6 && lines[0] == OptionHeading && lines[2] == OptionSubheading &&
-         lines[5].starts_with(ProjectLabel);
+  return lines.size() >= 6 && lines[0] == sizing::kOptionReportTitle &&
+         lines[2] == sizing::kOptionReportSubtitle && lines[5].starts_with(ProjectLabel);
 }
 
 // The footer is the last line of the page that is not empty.

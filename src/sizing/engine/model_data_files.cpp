@@ -12,11 +12,6 @@
 namespace planka::sizing {
 namespace {
 
-std::string pathIn(const std::string& directory, const char* name) {
-  if (directory.empty()) return name;
-  return directory.back() == '/' ? directory + name : directory + "/" + name;
-}
-
 void appendQuoted(std::string& out, const std::string& field) {
   // A quoted item ends at the next quote and an item at a line end, and a Ctrl-Z ends the
   // file: a field holding one of them would not read back as written.
@@ -89,16 +84,21 @@ std::string encodeRunningKwTable(const RunningKwTable& table) {
   return encodeMemoryImage(table.values());
 }
 
+std::string modelDataPath(const std::string& directory, const char* name) {
+  if (directory.empty()) return name;
+  return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
 ModelText loadModelText(const std::string& directory) {
-  return readModelText(readModelDataFile(pathIn(directory, ModelTextFileName)));
+  return readModelText(readModelDataFile(modelDataPath(directory, ModelTextFileName)));
 }
 
 ModelTable loadModelTable(const std::string& directory) {
-  return readModelTable(readModelDataFile(pathIn(directory, ModelTableFileName)));
+  return readModelTable(readModelDataFile(modelDataPath(directory, ModelTableFileName)));
 }
 
 RunningKwTable loadRunningKwTable(const std::string& directory) {
-  return readRunningKwTable(readModelDataFile(pathIn(directory, RunningKwFileName)));
+  return readRunningKwTable(readModelDataFile(modelDataPath(directory, RunningKwFileName)));
 }
 
 ModelData loadModelData(const std::string& directory) {

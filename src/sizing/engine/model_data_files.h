@@ -27,6 +27,9 @@ RunningKwTable readRunningKwTable(std::string_view image);
 std::string encodeModelTable(const ModelTable& table);
 std::string encodeRunningKwTable(const RunningKwTable& table);
 
+// The path the loaders below read the file `name` from in `directory` ("" for the current one).
+std::string modelDataPath(const std::string& directory, const char* name);
+
 // The same from files in a directory ("" for the current one); Failure{53} for a missing file,
 // and for a file that is not a regular file or is larger than file_limits::kModelDataFile.
 ModelText loadModelText(const std::string& directory = {});

@@ -50,9 +50,9 @@ const std::string kAsteriskRule = std::string(5, ' ') + std::string(74, '*');
 // Lines 1 to 7 of both pages: the titles, the job and the option number.
 void writePageHeading(ReportWriter& out, const OptionReportInput& input) {
   const SizingConfiguration& job = input.configuration;
-  out.line(std::string(25, ' ') + "T A R V E K   G E N E R A T O R S");
+  out.line(kOptionReportTitle);
   out.empty();
-  out.line(std::string(29, ' ') + "GENERATOR SIZING SOFTWARE");
+  out.line(kOptionReportSubtitle);
   out.empty();
   out.empty();
   out.line(kHeadingMask, {job.project, job.jobDate, job.jobTime});

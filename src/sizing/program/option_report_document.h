@@ -4,6 +4,7 @@
 // and each page ends with a form feed, so the same bytes go to the printer or to a ".OPT" file.
 
 #include <string>
+#include <string_view>
 
 #include "sizing/engine/model_data.h"
 #include "sizing/engine/motor_load.h"
@@ -11,6 +12,12 @@
 #include "sizing/engine/sizing_option.h"
 
 namespace planka::sizing {
+
+// Lines 1 and 3 of both pages; a reader of bare document bytes knows the report by them.
+inline constexpr std::string_view kOptionReportTitle =
+    "                         T A R V E K   G E N E R A T O R S";
+inline constexpr std::string_view kOptionReportSubtitle =
+    "                             GENERATOR SIZING SOFTWARE";
 
 // What one report is written from; it only reads these.
 struct OptionReportInput {
