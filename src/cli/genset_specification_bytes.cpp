@@ -51,14 +51,8 @@ std::string gensetSpecificationBytes(const SizedJob& sized, int option,
   // The values travel to the document as the hand-over to PLANKA03 carries them, and are taken
   // from the block as PLANKA03 takes them.
   SharedBlock block;
-  block.specText = values.specText;
-  block.specPowerFactor = values.specPowerFactor;
-  block.specAmperes = values.specAmperes;
-  block.specKva = values.specKva;
+  putSpecificationValues(block, values);
   block.fuel = job.fuel;
-  block.dayTankChoice = values.dayTankChoice;
-  block.governorChoice = values.governorChoice;
-  block.coolingChoice = values.coolingChoice;
   truncateSpecificationFigures(block);
   return buildGensetSpecification(specificationInputOf(block));
 }

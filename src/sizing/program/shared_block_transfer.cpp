@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sizing/engine/model_data.h"
+#include "sizing/program/specification_values.h"
 
 namespace planka {
 
@@ -33,11 +34,7 @@ SharedBlock sharedBlockOf(const SizingProgram& program) {
                                  line.startingKva};
     block.motorLoadTexts[i] = {line.codeLetter, line.description};
   }
-  const SpecificationValues& spec = program.specification;
-  block.specText = spec.specText;
-  block.specPowerFactor = spec.specPowerFactor;
-  block.specAmperes = spec.specAmperes;
-  block.specKva = spec.specKva;
+  putSpecificationValues(block, program.specification);
   const sizing::SizingConfiguration& job = program.configuration;
   block.fuel = job.fuel;
   block.voltageDip = job.voltageDip;
@@ -48,9 +45,6 @@ SharedBlock sharedBlockOf(const SizingProgram& program) {
   block.project = job.project;
   block.jobDate = job.jobDate;
   block.jobTime = job.jobTime;
-  block.dayTankChoice = spec.dayTankChoice;
-  block.governorChoice = spec.governorChoice;
-  block.coolingChoice = spec.coolingChoice;
   block.loadCount = program.loads.loadCount;
   block.colours = program.context.colours;
   return block;

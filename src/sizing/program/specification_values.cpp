@@ -55,6 +55,16 @@ SpecificationValues specificationValuesOf(const sizing::SizingConfiguration& job
   return spec;
 }
 
+void putSpecificationValues(SharedBlock& block, const SpecificationValues& values) {
+  block.specText = values.specText;
+  block.specPowerFactor = values.specPowerFactor;
+  block.specAmperes = values.specAmperes;
+  block.specKva = values.specKva;
+  block.dayTankChoice = values.dayTankChoice;
+  block.governorChoice = values.governorChoice;
+  block.coolingChoice = values.coolingChoice;
+}
+
 SpecificationQuestions specificationQuestionsOf(const sizing::SizingConfiguration& job,
                                                 const sizing::SizingOption& option,
                                                 const sizing::ModelData& models) {

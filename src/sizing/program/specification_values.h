@@ -33,6 +33,10 @@ SpecificationValues specificationValuesOf(const sizing::SizingConfiguration& job
                                           const sizing::SizingOption& option,
                                           const sizing::ModelData& models);
 
+// Puts the values into the shared block, as the hand-over to the specification program carries
+// them; the rest of the block is left as it is.
+void putSpecificationValues(SharedBlock& block, const SpecificationValues& values);
+
 // The questions the request asks for an option: the cooling system of a liquid-cooled set,
 // always the governor, and the day tank of a diesel set.
 struct SpecificationQuestions {
