@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/ui/entry_ranges.h"
+#include "fuzz_checks.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/program/configuration_file.h"
 
@@ -18,17 +19,8 @@ namespace {
 using namespace planka;
 using namespace planka::sizing;
 
-void require(bool condition) {
-  if (!condition) std::abort();
-}
-
-bool hasControlByte(std::string_view text) {
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) return true;
-  }
-  return false;
-}
+using planka::fuzz::hasControlByte;
+using planka::fuzz::require;
 
 bool isChoice(int value, EntryRange range) { return value == 0 || range.holds(value); }
 bool isEntryOrNone(float value, EntryRange range) { return value == 0 || range.holds(value); }

@@ -14,12 +14,11 @@
 
 #include "common/platform/failure.h"
 #include "common/platform/items_reader.h"
+#include "fuzz_checks.h"
 
 namespace {
 
-void require(bool condition) {
-  if (!condition) std::abort();
-}
+using planka::fuzz::require;
 
 enum class Read { Item, Number, Line, AtEnd };
 

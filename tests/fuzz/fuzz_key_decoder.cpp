@@ -14,14 +14,13 @@
 
 #include "common/platform/key.h"
 #include "common/platform/terminal/key_decoder.h"
+#include "fuzz_checks.h"
 
 namespace {
 
 using namespace planka;
 
-void require(bool condition) {
-  if (!condition) std::abort();
-}
+using planka::fuzz::require;
 
 bool isKnownScanCode(std::uint8_t code) {
   switch (code) {

@@ -8,20 +8,15 @@
 #include <string_view>
 
 #include "common/platform/settings.h"
+#include "fuzz_checks.h"
 
 namespace {
 
-void require(bool condition) {
-  if (!condition) std::abort();
-}
+using planka::fuzz::hasControlByte;
+using planka::fuzz::require;
 
 bool fits(std::string_view shown, std::size_t width) {
-  if (shown.size() > width) return false;
-  for (char c : shown) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) return false;
-  }
-  return true;
+  return shown.size() <= width && !hasControlByte(shown);
 }
 
 }  // namespace

@@ -9,12 +9,11 @@
 #include <string>
 
 #include "common/ui/setup_file_codec.h"
+#include "fuzz_checks.h"
 
 namespace {
 
-void require(bool condition) {
-  if (!condition) std::abort();
-}
+using planka::fuzz::require;
 
 bool sameColours(const planka::ColourScheme& a, const planka::ColourScheme& b) {
   return a.normalForeground == b.normalForeground && a.reversedForeground == b.reversedForeground &&

@@ -11,20 +11,12 @@
 #include <string_view>
 
 #include "common/ui/shared_block.h"
+#include "fuzz_checks.h"
 
 namespace {
 
-void require(bool condition) {
-  if (!condition) std::abort();
-}
-
-bool hasControlByte(std::string_view text) {
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) return true;
-  }
-  return false;
-}
+using planka::fuzz::hasControlByte;
+using planka::fuzz::require;
 
 // The bytes with their last four replaced by the FNV-1a checksum of the rest, as the file form
 // ends.
