@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "sizing/load_order_test_support.h"
+
 namespace planka::sizing {
 namespace {
 
@@ -122,17 +124,7 @@ TEST_F(LoadFigures, EqualHorsepowersKeepTheirOrder) {
 // horsepower, then by step. Lists of every length with many equal keys, some with a NaN that
 // compares with nothing, all come out in exactly that order.
 TEST_F(LoadFigures, LinesEndInTheOrderOfTheTwoBubbleSorts) {
-  const auto bubbleSort = [](std::vector<Line>& lines, float Line::*key) {
-    for (bool swapped = true; swapped;) {
-      swapped = false;
-      for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i].*key > lines[i + 1].*key) {
-          std::swap(lines[i], lines[i + 1]);
-          swapped = true;
-        }
-      }
-    }
-  };
+  using testing::bubbleSort;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const char* names[] = {"l1",  "l2",  "l3",  "l4",  "l5",  "l6",  "l7",  "l8",  "l9",
                          "l10", "l11", "l12", "l13", "l14", "l15", "l16", "l17", "l18"};

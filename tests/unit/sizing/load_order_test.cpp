@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sizing/engine/load_figures.h"
+#include "sizing/load_order_test_support.h"
 
 namespace planka::sizing {
 namespace {
@@ -21,17 +22,7 @@ struct Entered {
   std::string name;
 };
 
-void bubbleSort(std::vector<Entered>& lines, float Entered::*key) {
-  for (bool swapped = true; swapped;) {
-    swapped = false;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-      if (lines[i].*key > lines[i + 1].*key) {
-        std::swap(lines[i], lines[i + 1]);
-        swapped = true;
-      }
-    }
-  }
-}
+using testing::bubbleSort;
 
 TEST(LoadOrder, EveryStepFromOneToEighteenAndAnyOtherStepSortLikeTheBubbleSorts) {
   RunningKwTable table;
