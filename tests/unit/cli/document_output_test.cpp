@@ -13,6 +13,7 @@
 #include "cli/command_error.h"
 #include "common/platform/write_all.h"
 #include "files/temp_directory.h"
+#include "files/write_call_replacement.h"
 
 namespace planka::cli {
 namespace {
@@ -24,10 +25,8 @@ ssize_t diskFull(int, const void*, std::size_t) {
   return -1;
 }
 
-struct FullDisk {
-  FullDisk() : previous(replaceWriteCallForTesting(&diskFull)) {}
-  ~FullDisk() { replaceWriteCallForTesting(previous); }
-  WriteCall previous;
+struct FullDisk : planka::testing::WriteCallReplacement {
+  FullDisk() : WriteCallReplacement(&diskFull) {}
 };
 
 // The error a write ends with: its status and message.

@@ -16,6 +16,7 @@
 #include "cli/command_error.h"
 #include "common/platform/write_all.h"
 #include "files/temp_directory.h"
+#include "files/write_call_replacement.h"
 
 namespace planka::cli {
 namespace {
@@ -131,10 +132,7 @@ ssize_t diskFillingUp(int fd, const void* data, std::size_t size) {
 
 TEST_F(JobFolderTest, AFullDiskLeavesNoPartialFileBehind) {
   writesLeft = 1;  // room for the first file only
-  struct Restore {
-    WriteCall previous = replaceWriteCallForTesting(diskFillingUp);
-    ~Restore() { replaceWriteCallForTesting(previous); }
-  } restore;
+  const planka::testing::WriteCallReplacement full(diskFillingUp);
   const std::string folder = jobs / "job";
   try {
     seedJobFolder(folder, shipped.path());

@@ -13,11 +13,13 @@
 #include "common/platform/write_all.h"
 #include "failure_code.h"
 #include "files/temp_directory.h"
+#include "files/write_call_replacement.h"
 
 namespace planka {
 namespace {
 
 using planka::testing::TempDirectory;
+using planka::testing::WriteCallReplacement;
 using Names = std::vector<std::string>;
 
 using planka::testing::failureCodeOf;
@@ -135,12 +137,6 @@ ssize_t interruptedEveryOtherCall(int fd, const void* data, std::size_t size) {
   }
   return ::write(fd, data, size);
 }
-
-struct WriteCallReplacement {
-  explicit WriteCallReplacement(WriteCall call) : previous(replaceWriteCallForTesting(call)) {}
-  ~WriteCallReplacement() { replaceWriteCallForTesting(previous); }
-  WriteCall previous;
-};
 
 TEST(OutputFile, DiskFullKeepsTheOldFileAndAFailedWriteCanBeRepeated) {
   TempDirectory dir;
