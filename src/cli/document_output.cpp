@@ -1,5 +1,6 @@
 #include "cli/document_output.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -33,6 +34,12 @@ void writeDocument(const DocumentOutput& output, std::string_view bytes) {
   }
   if (!output.force && fileExists(output.file)) {
     throw fileError(output.file, "file exists (give --force to replace it)");
+  }
+  // --force replaces a document, never what stands for something else: a device such as
+  // /dev/null, a named pipe or a directory under that name stays as it is.
+  if (struct stat info{}; ::lstat(output.file.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
+                          !S_ISLNK(info.st_mode)) {
+    throw fileError(output.file, "not a regular file (only a file is replaced)");
   }
   try {
     OutputFile file(output.file);

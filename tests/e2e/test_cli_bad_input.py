@@ -6,6 +6,7 @@ nothing on standard output and no file written."""
 
 import os
 import shutil
+import stat
 import subprocess
 import unittest
 
@@ -144,6 +145,15 @@ class BadInputTest(CommandLineTestCase):
         for name, args, message in cases:
             with self.subTest(name):
                 self.check(args, 1, message)
+
+    def test_force_never_replaces_what_is_not_a_file(self):
+        os.mkfifo(os.path.join(self.dir, "PIPE.OPT"))
+        self.before = sorted(os.listdir(self.dir))
+        for name in ["PIPE.OPT", "FOLDER.GSC"]:
+            with self.subTest(name):
+                self.check(["report", HOUSE, "--option", "1", "-o", name, "--force"], 1,
+                           name + ": not a regular file (only a file is replaced)")
+        self.assertTrue(stat.S_ISFIFO(os.lstat(os.path.join(self.dir, "PIPE.OPT")).st_mode))
 
     def test_a_full_standard_output(self):
         with open("/dev/full", "wb") as full:
