@@ -89,6 +89,9 @@ InstallationSettings loadInstallationSettings(const std::string& directory) {
   for (const char* name : SettingNames) {
     if (const char* value = std::getenv(name)) *settingNamed(settings, name) = value;
   }
+  // Blanks around the printer setting are taken as the file's are, so " |command" runs the
+  // command instead of printing into a file of that name in the job folder.
+  if (std::getenv("PLANKA_PRINTER")) settings.printer = std::string(trimmed(settings.printer));
   fitToItsUse(settings);
   return settings;
 }

@@ -62,6 +62,19 @@ TEST_F(InstallationSettingsTest, FileSetsValuesAndTheEnvironmentOverrides) {
   EXPECT_EQ(settings.printer, "/dev/usb/lp0");
 }
 
+TEST_F(InstallationSettingsTest, BlanksAroundThePrinterFromTheEnvironmentAreIgnored) {
+  const struct {
+    const char* value;
+    const char* printer;
+  } cases[] = {{" |planka pdf --out-dir /tmp -  ", "|planka pdf --out-dir /tmp -"},
+               {"\t/dev/usb/lp0 ", "/dev/usb/lp0"},
+               {"   ", ""}};
+  for (const auto& c : cases) {
+    ::setenv("PLANKA_PRINTER", c.value, 1);
+    EXPECT_EQ(loadInstallationSettings(dir.path()).printer, c.printer) << c.value;
+  }
+}
+
 TEST_F(InstallationSettingsTest, TelephoneSettingsAreCutToTheirWidthAndLoseTheirControlBytes) {
   const std::string huge(100 * 1024, '7');
   const std::string longPrinter = "|lp -d " + std::string(5000, 'q');
