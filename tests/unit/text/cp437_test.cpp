@@ -58,10 +58,10 @@ TEST(Cp437, TextAsUtf8TakesOneToThreeBytesACharacter) {
     std::string_view utf8;
   } cases[] = {
       {"", ""},
-      {"PUMP 3\xF8", "PUMP 3\xC2\xB0"},                            // degree sign: two bytes
-      {"\xC4\xD9", "\xE2\x94\x80\xE2\x94\x98"},                  // box drawing: three bytes
+      {"PUMP 3\xF8", "PUMP 3\xC2\xB0"},          // degree sign: two bytes
+      {"\xC4\xD9", "\xE2\x94\x80\xE2\x94\x98"},  // box drawing: three bytes
       {"caf\x82", "caf\xC3\xA9"},
-      {std::string_view("\0A", 2), " A"},                           // byte 0 draws a blank
+      {std::string_view("\0A", 2), " A"},  // byte 0 draws a blank
   };
   for (const auto& c : cases) EXPECT_EQ(utf8FromCp437(c.cp437), c.utf8) << c.cp437;
 
