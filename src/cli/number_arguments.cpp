@@ -9,15 +9,19 @@
 
 namespace planka::cli {
 
+std::optional<int> wholeNumberOf(std::string_view text) {
+  int value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 CLI::Validator wholeNumberFrom(int lowest, int highest) {
   return CLI::Validator(
       [lowest, highest](std::string& text) -> std::string {
-        int value = 0;
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-          return text + " is not a whole number";
-        }
-        if (value < lowest || value > highest) {
+        const std::optional<int> value = wholeNumberOf(text);
+        if (!value) return text + " is not a whole number";
+        if (*value < lowest || *value > highest) {
           return text + " is not from " + std::to_string(lowest) + " to " + std::to_string(highest);
         }
         return {};

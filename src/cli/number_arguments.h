@@ -3,8 +3,14 @@
 // ("--option: x is not a whole number") rather than how the parse failed.
 
 #include <CLI/CLI.hpp>
+#include <optional>
+#include <string_view>
 
 namespace planka::cli {
+
+// The whole number the text is, every character of it a digit (a leading minus aside); nothing
+// for anything else, an empty text or one out of the range of int included.
+std::optional<int> wholeNumberOf(std::string_view text);
 
 // A whole number from `lowest` to `highest`.
 CLI::Validator wholeNumberFrom(int lowest, int highest);

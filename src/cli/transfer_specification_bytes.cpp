@@ -1,9 +1,9 @@
 #include "cli/transfer_specification_bytes.h"
 
-#include <charconv>
 #include <optional>
 
 #include "cli/command_error.h"
+#include "cli/number_arguments.h"
 #include "menu/transfer/part_number.h"
 #include "menu/transfer/transfer_document.h"
 #include "menu/transfer/transfer_switch_state.h"
@@ -22,13 +22,6 @@ struct CountedItem {
   std::string item;
   int quantity = 1;
 };
-
-std::optional<int> wholeNumberOf(std::string_view text) {
-  int value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // "ITEM" or "ITEM:QTY".
 CountedItem countedItem(const std::string& argument, const char* option) {
