@@ -51,6 +51,15 @@ class MissingFileLineTest(TerminalTestCase):
                                  % (program, missing, os.path.realpath(workdir), REMEDY))
                 app.close()
 
+    def test_a_program_ended_at_the_first_message_names_the_file(self):
+        workdir = self.workdir(seed=["SETUP.INT"])
+        app, stderr = self.run_with_stderr(program_path("PLANKA02"), workdir)
+        app.wait_for(NOT_FOUND, row=25)
+        app.press("C-c")
+        self.assertEqual(app.wait_exit(), 130)
+        self.assertEqual(self.read(stderr), "PLANKA02: MODELDAT.DAT was not found in %s%s"
+                         % (os.path.realpath(workdir), REMEDY))
+
     def test_a_missing_sibling_program_names_the_programs_folder(self):
         programs = tempfile.mkdtemp(prefix="planka-bin-")
         self.addCleanup(shutil.rmtree, programs, True)

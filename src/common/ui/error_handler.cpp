@@ -169,9 +169,15 @@ bool ErrorHandler::handle(int errorCode, int stepNumber) {
       awaitKey();
       clearMessageRow();
       return true;
-    case Then::FileGroup:
+    case Then::FileGroup: {
+      // The diskette request will stand for one of the program's own files: it is named at the
+      // end even when the user ends the program at this first message.
+      const LocationRow* row = recordedLocationRow();
+      const bool disketteRequest = row != nullptr && row->action != LocationAction::Resume;
+      if (disketteRequest && errorCode == code::FileNotFound) reportMissingFileAtEnd();
       awaitKey();
       return followLocationTable(errorCode);
+    }
     case Then::Overwrite: {
       const Key answer = console_.waitKey();
       overwriteAnswer_ = answer.extended ? '\0' : static_cast<char>(answer.code);
@@ -200,20 +206,21 @@ void ErrorHandler::abandonOnEscape(const Key& key) {
   throw ResumeAt{escapePlace_};
 }
 
-bool ErrorHandler::followLocationTable(int errorCode) {
+const LocationRow* ErrorHandler::recordedLocationRow() const {
   const long recorded = std::lround(location_);
   const LocationRow* row = nullptr;
   for (const LocationRow& candidate : identity_.locations) {
     if (candidate.location == recorded) row = &candidate;
   }
+  return row;
+}
+
+bool ErrorHandler::followLocationTable(int errorCode) {
+  const LocationRow* row = recordedLocationRow();
   if (row == nullptr) return true;
 
   const bool badName = errorCode == code::BadFileName || errorCode == code::BadFileNumber;
   const int place = (badName && row->badNamePlace != 0) ? row->badNamePlace : row->place;
-  // The diskette request stands for one of the program's own files: name it at the end.
-  if (row->action != LocationAction::Resume && errorCode == code::FileNotFound) {
-    reportMissingFileAtEnd();
-  }
   switch (row->action) {
     case LocationAction::DisketteRetry:
       showDisketteMessage();

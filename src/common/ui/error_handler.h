@@ -108,6 +108,8 @@ class ErrorHandler {
   void writeMessage(std::string_view text);
   void clearMessageRow();
   bool followLocationTable(int errorCode);
+  // The row of the location table for the recorded location number, if it has one.
+  const LocationRow* recordedLocationRow() const;
   // The key after a message; [Esc] with a way back in force leaves here by throwing ResumeAt.
   Key awaitKey();
   void abandonOnEscape(const Key& key);

@@ -116,5 +116,17 @@ TEST_F(MissingFileNoteTest, TheDisketteRequestMarksTheFileForTheEnd) {
   EXPECT_FALSE(missingFileToReport());
 }
 
+// Ended at "File not found" itself (Ctrl-C before any key): the file is named all the same.
+TEST_F(MissingFileNoteTest, AProgramEndedAtTheFirstMessageStillNamesTheFile) {
+  ScriptedConsole console;
+  ColourScheme colours = testing::monochromeScheme();
+  ErrorHandler handler(console, colours, planka01Identity(), "", "");
+  EXPECT_THROW(readSetupFile(handler, colours, location::MenuReadSetup, folder + "/SETUP.INT"),
+               ScriptExhausted);
+  const auto missing = missingFileToReport();
+  ASSERT_TRUE(missing.has_value());
+  EXPECT_EQ(missing->name, "SETUP.INT");
+}
+
 }  // namespace
 }  // namespace planka
