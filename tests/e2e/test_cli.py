@@ -88,6 +88,23 @@ class ModelsTest(CommandLineTestCase):
         # --data wins over the current directory.
         self.assertEqual(first_gasoline_kw("--data", data_dir(), cwd=altered), 12)
 
+    def test_model_texts_are_written_as_utf8_in_every_format(self):
+        # A frame name with a character of the PC's own set (0x8E, "Ä") in the first model.
+        altered = self.workdir(seed=MODEL_FILES)
+        path = os.path.join(altered, "MODELDAT.DAT")
+        with open(path, "rb") as f:
+            text = f.read()
+        with open(path, "wb") as f:
+            f.write(text.replace(b'"A132"', b'"\x8e132"', 1))
+        as_json = json.loads(self.planka("models", "--format", "json", "--data", altered).stdout)
+        self.assertEqual(as_json["models"][0]["frame"], "\u00c4132")
+        as_csv = self.planka("models", "--format", "csv", "--data", altered).stdout.decode()
+        self.assertEqual(next(csv.DictReader(io.StringIO(as_csv)))["frame"], "\u00c4132")
+        lines = self.planka("models", "--data", altered).stdout.decode().splitlines()
+        self.assertTrue(lines[1].startswith("  1 \u00c4132  12XMKA"), lines[1])
+        # The columns stay where they are: one character, however many bytes.
+        self.assertEqual(len(lines[1]), len(lines[2]))
+
     def test_missing_or_damaged_data_file_is_named(self):
         for name in MODEL_FILES:
             with self.subTest(missing=name):

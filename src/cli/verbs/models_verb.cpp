@@ -11,6 +11,7 @@
 #include "cli/figure_text.h"
 #include "cli/output_format.h"
 #include "cli/verbs.h"
+#include "common/text/cp437.h"
 #include "sizing/engine/model_data.h"
 #include "sizing/program/option_texts.h"
 
@@ -55,9 +56,9 @@ std::string modelsJson(const sizing::ModelData& data) {
     const sizing::ModelRow numbers = data.table.row(r);
     nlohmann::ordered_json model;
     model["row"] = r;
-    model["frame"] = text.frame;
-    model["setModel"] = text.setModel;
-    model["voltage"] = text.voltage;
+    model["frame"] = utf8FromCp437(text.frame);
+    model["setModel"] = utf8FromCp437(text.setModel);
+    model["voltage"] = utf8FromCp437(text.voltage);
     model["cooling"] = coolingOf(text);
     for (int f = 1; f <= sizing::FuelCount; ++f) {
       model[kFuelNames[f - 1]] = jsonNumber(numbers.kwByFuel(f));
@@ -80,7 +81,8 @@ std::string modelsCsv(const sizing::ModelData& data) {
   for (int r = 1; r <= sizing::ModelCount; ++r) {
     const sizing::ModelTextRow& text = data.text.row(r);
     const sizing::ModelRow numbers = data.table.row(r);
-    std::vector<std::string> fields{std::to_string(r), text.frame, text.setModel, text.voltage,
+    std::vector<std::string> fields{std::to_string(r), utf8FromCp437(text.frame),
+                                    utf8FromCp437(text.setModel), utf8FromCp437(text.voltage),
                                     coolingOf(text)};
     for (int f = 1; f <= sizing::FuelCount; ++f) {
       fields.push_back(shortestText(numbers.kwByFuel(f)));
@@ -120,7 +122,8 @@ std::string modelsText(const sizing::ModelData& data) {
             cell(shortestText(numbers.engineHp()), 9) +
             cell(shortestText(numbers.starterVolts()), 9) +
             cell(shortestText(numbers.cylinders()), 3);
-    out += line + "\n";
+    // Padded in code page 437, where a character is one byte, then written as UTF-8.
+    out += utf8FromCp437(line) + "\n";
   }
   return out;
 }
