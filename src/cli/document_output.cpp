@@ -41,12 +41,16 @@ void writeDocument(const DocumentOutput& output, std::string_view bytes) {
                           !S_ISLNK(info.st_mode)) {
     throw fileError(output.file, "not a regular file (only a file is replaced)");
   }
+  writeFileWhole(output.file, bytes, output.file);
+}
+
+void writeFileWhole(const std::string& path, std::string_view bytes, const std::string& named) {
   try {
-    OutputFile file(output.file);
+    OutputFile file(path);
     file.write(bytes);
     file.close();
   } catch (const Failure& failure) {
-    throw fileError(output.file, failureReason(failure));
+    throw fileError(named, failureReason(failure));
   }
 }
 

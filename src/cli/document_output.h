@@ -28,4 +28,8 @@ void writeDocument(const DocumentOutput& output, std::string_view bytes);
 // The bytes to standard output, every one of them; CommandError when the output refuses them.
 void writeStandardOutput(std::string_view bytes);
 
+// The bytes to the file at `path`, whole or not at all, through the programs' writer; a failure
+// is CommandError "NAMED: reason", `named` being what the user gave (the file, or its folder).
+void writeFileWhole(const std::string& path, std::string_view bytes, const std::string& named);
+
 }  // namespace planka::cli

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "cli/command_error.h"
+#include "cli/document_output.h"
 #include "common/platform/failure.h"
 #include "common/platform/file_limits.h"
 #include "common/platform/files.h"
@@ -37,13 +38,7 @@ void copyWhole(const std::string& from, const std::string& to) {
   } catch (const Failure& failure) {
     throw fileError(from, failureReason(failure));
   }
-  try {
-    OutputFile copy(to);
-    copy.write(bytes);
-    copy.close();
-  } catch (const Failure& failure) {
-    throw fileError(to, failureReason(failure));
-  }
+  writeFileWhole(to, bytes, to);
 }
 
 }  // namespace

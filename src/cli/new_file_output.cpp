@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "cli/command_error.h"
+#include "cli/document_output.h"
 #include "common/platform/failure.h"
 #include "common/platform/files.h"
 
@@ -20,13 +21,7 @@ std::string writeNewFileIn(const std::string& directory, const std::string& stem
   // A hidden name of this process for the complete file, which is then renamed without
   // replacing anything.
   const std::string complete = base + "." + stem + "." + std::to_string(::getpid()) + ".part";
-  try {
-    OutputFile file(complete);
-    file.write(bytes);
-    file.close();
-  } catch (const Failure& failure) {
-    throw fileError(directory, failureReason(failure));
-  }
+  writeFileWhole(complete, bytes, directory);
   for (int n = 1; n <= MaxSuffix; ++n) {
     const std::string path =
         base + stem + (n == 1 ? std::string() : "-" + std::to_string(n)) + extension;
