@@ -16,7 +16,7 @@ namespace planka::cli {
 void addDocumentOutputOptions(CLI::App& verb, DocumentOutput& output) {
   verb.add_option("-o,--output", output.file,
                   "Write the document to FILE (complete or not at all) instead of standard "
-                  "output")
+                  "output; - is standard output")
       ->type_name("FILE");
   verb.add_flag("--force", output.force, "Replace FILE when it exists (once the new one is whole)");
 }
@@ -28,7 +28,7 @@ void writeStandardOutput(std::string_view bytes) {
 }
 
 void writeDocument(const DocumentOutput& output, std::string_view bytes) {
-  if (output.file.empty()) {
+  if (output.toStandardOutput()) {
     writeStandardOutput(bytes);
     return;
   }

@@ -14,8 +14,10 @@ class App;
 namespace planka::cli {
 
 struct DocumentOutput {
-  std::string file;  // empty: standard output
+  std::string file;  // empty (no -o) or "-": standard output
   bool force = false;
+
+  bool toStandardOutput() const { return file.empty() || file == "-"; }
 };
 
 // Adds "-o,--output FILE" and "--force" to a verb, bound to `output`.

@@ -28,7 +28,7 @@ std::string reportDocument(const ReportPdfOptions& options, const DocumentOutput
                            const std::string& report, const SizedJob& sized, int option,
                            const sizing::ModelData& models) {
   if (!options.pdf) return report;
-  if (output.file.empty() && ::isatty(STDOUT_FILENO)) {
+  if (output.toStandardOutput() && ::isatty(STDOUT_FILENO)) {
     throw usageError("a PDF is not for the terminal: give -o OUT.pdf");
   }
   const std::string noPhone;  // the chart shows none

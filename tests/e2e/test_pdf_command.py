@@ -4,6 +4,7 @@ and what it refuses (not a document of ours, a missing font) with a message and 
 
 import os
 import re
+import shutil
 import subprocess
 import time
 import unittest
@@ -69,6 +70,17 @@ class PdfCommandTest(CommandLineTestCase):
         self.assertTrue(piped.stdout.startswith(b"%PDF-"))
         self.assertEqual(sorted(os.listdir(work)),
                          ["JOB.OPT", "JOB.pdf", "noextension", "noextension.pdf"])
+
+    def test_dash_as_the_output_is_standard_output(self):
+        work = self.workdir()
+        shutil.copy(example_path("HOUSE.GSC"), work)
+        report = self.planka("report", "HOUSE.GSC", "--option", "1", cwd=work)
+        dashed = self.planka("report", "HOUSE.GSC", "--option", "1", "-o", "-", cwd=work)
+        self.assertEqual((dashed.status, dashed.stdout), (0, report.stdout))
+        result = self.planka("pdf", GOLDEN["GSP"], "-o", "-", cwd=work)
+        self.assertEqual(result.status, 0, result.stderr)
+        self.assertTrue(result.stdout.startswith(b"%PDF-"))
+        self.assertEqual(os.listdir(work), ["HOUSE.GSC"])
 
     def test_paper_sizes(self):
         work = self.workdir()

@@ -88,14 +88,14 @@ std::string pdfNameBeside(const std::string& document) {
 }
 
 void runPdf(PdfOptions options) {
-  if (options.output.file.empty() && options.outDirectory.empty()) {
-    // Standard input has no name to give the PDF: it goes to standard output, but never to a
-    // terminal.
-    if (options.input != "-") {
-      options.output.file = pdfNameBeside(options.input);
-    } else if (::isatty(STDOUT_FILENO)) {
-      throw usageError("a PDF is not for the terminal: give -o OUT.pdf or --out-dir DIR");
-    }
+  // Standard input has no name to give the PDF: it goes to standard output, as with "-o -",
+  // but never to a terminal.
+  if (options.output.file.empty() && options.outDirectory.empty() && options.input != "-") {
+    options.output.file = pdfNameBeside(options.input);
+  }
+  if (options.outDirectory.empty() && options.output.toStandardOutput() &&
+      ::isatty(STDOUT_FILENO)) {
+    throw usageError("a PDF is not for the terminal: give -o OUT.pdf or --out-dir DIR");
   }
   const std::string document = readDocumentInput(options.input);
   std::string bytes;
