@@ -96,7 +96,7 @@ std::string sizedJobText(const SizedJob& sized, const sizing::ModelData& models)
   writeLoads(out, s.loads);
   if (!s.requiredEntriesMade) {
     out.line("");
-    out.line("  A REQUIRED ENTRY HAS NOT BEEN MADE: " + missingEntries(job));
+    out.line("  " + std::string(sizing::kRequiredEntryText) + ": " + missingEntries(job));
     return out.take();
   }
   out.line(
@@ -106,7 +106,7 @@ std::string sizedJobText(const SizedJob& sized, const sizing::ModelData& models)
   out.line("");
   const int count = std::clamp<int>(s.options.optionCount, 0, sizing::MaxOptions);
   if (count == 0) {
-    out.line("  NO GENERATOR SET MEETS THIS CONFIGURATION");
+    out.line("  " + std::string(sizing::kNoGeneratorText));
     return out.take();
   }
   out.line(formatMask("  ## OPTION(S)", static_cast<float>(count)));

@@ -192,7 +192,7 @@ class SizeTest(CommandLineTestCase):
         text = self.size()
         blocks = text.split("\n\n" + "NOSET.GSC")
         self.assertEqual(len(blocks), 2)
-        self.assertIn("NO GENERATOR SET MEETS THIS CONFIGURATION", text)
+        self.assertIn("\n  A TARVEK GENERATOR IS NOT AVAILABLE TO MEET THIS CONFIGURATION\n", text)
         self.assertIn("A REQUIRED ENTRY HAS NOT BEEN MADE: fuel", text)
         self.assertIn("N O T E:  WHEN THE AVAILABLE KW'S USED EXCEEDS 85%,", text)
         for job in self.jobs:

@@ -24,6 +24,12 @@ std::string_view startModeText(const SizingOption& option);
 // "ACTUAL VOLTAGE DIP IS  12.3 %" for an option whose loads all start at once; empty otherwise.
 std::string actualDipText(const SizingOption& option);
 
+// What a sizing says instead of options: when a required entry is missing, and when no set of
+// the range carries the job.
+inline constexpr std::string_view kRequiredEntryText = "A REQUIRED ENTRY HAS NOT BEEN MADE";
+inline constexpr std::string_view kNoGeneratorText =
+    "A TARVEK GENERATOR IS NOT AVAILABLE TO MEET THIS CONFIGURATION";
+
 // The two lines of the note on an option above 85 % of its derated kW.
 inline constexpr std::array<std::string_view, 2> kOver85Note{
     "N O T E:  WHEN THE AVAILABLE KW'S USED EXCEEDS 85%,",

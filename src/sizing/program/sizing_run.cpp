@@ -8,16 +8,16 @@
 #include "common/format/number_format.h"
 #include "sizing/engine/job_sizing.h"
 #include "sizing/program/configuration_screen.h"
+#include "sizing/program/option_texts.h"
 #include "sizing/program/options_menu.h"
 
 namespace planka {
 
 namespace {
 
-constexpr std::string_view kRequiredEntryMessage =
-    "        A REQUIRED ENTRY HAS NOT BEEN MADE :: Press any key to continue";
-constexpr std::string_view kNoGeneratorMessage =
-    "A TARVEK GENERATOR IS NOT AVAILABLE TO MEET THIS CONFIGURATION :: Press a key";
+const std::string kRequiredEntryMessage =
+    "        " + std::string(sizing::kRequiredEntryText) + " :: Press any key to continue";
+const std::string kNoGeneratorMessage = std::string(sizing::kNoGeneratorText) + " :: Press a key";
 
 // A message on row 25 that waits for any key; the row is blanked in the colours selected then.
 void showMessageUntilKey(ProgramContext& context, int column, std::string_view message,
