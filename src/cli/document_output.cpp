@@ -21,6 +21,12 @@ void addDocumentOutputOptions(CLI::App& verb, DocumentOutput& output) {
   verb.add_flag("--force", output.force, "Replace FILE when it exists (once the new one is whole)");
 }
 
+void refusePdfOnTerminal(const DocumentOutput& output, const std::string& give) {
+  if (output.toStandardOutput() && ::isatty(STDOUT_FILENO)) {
+    throw usageError("a PDF is not for the terminal: give " + give);
+  }
+}
+
 void writeStandardOutput(std::string_view bytes) {
   if (const int err = writeAll(STDOUT_FILENO, bytes); err != 0) {
     throw fileError("standard output", std::strerror(err));

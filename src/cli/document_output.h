@@ -27,6 +27,10 @@ void addDocumentOutputOptions(CLI::App& verb, DocumentOutput& output);
 // it cannot, with nothing written to the file.
 void writeDocument(const DocumentOutput& output, std::string_view bytes);
 
+// A PDF is binary and would garble a terminal: a usage error "a PDF is not for the terminal:
+// give GIVE" when `output` is standard output and that is a terminal.
+void refusePdfOnTerminal(const DocumentOutput& output, const std::string& give);
+
 // The bytes to standard output, every one of them; CommandError when the output refuses them.
 void writeStandardOutput(std::string_view bytes);
 

@@ -1,7 +1,5 @@
 #include "cli/report_pdf.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 
 #include "cli/command_error.h"
@@ -28,9 +26,7 @@ std::string reportDocument(const ReportPdfOptions& options, const DocumentOutput
                            const std::string& report, const SizedJob& sized, int option,
                            const sizing::ModelData& models) {
   if (!options.pdf) return report;
-  if (output.toStandardOutput() && ::isatty(STDOUT_FILENO)) {
-    throw usageError("a PDF is not for the terminal: give -o OUT.pdf");
-  }
+  refusePdfOnTerminal(output, "-o OUT.pdf");
   const std::string noPhone;  // the chart shows none
   const pdf::SizingChart chart =
       pdf::sizingChartOf(optionReportInputOf(sized, option, models, noPhone));

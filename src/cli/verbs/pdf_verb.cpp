@@ -93,10 +93,8 @@ void runPdf(PdfOptions options) {
   if (options.output.file.empty() && options.outDirectory.empty() && options.input != "-") {
     options.output.file = pdfNameBeside(options.input);
   }
-  if (options.outDirectory.empty() && options.output.toStandardOutput() &&
-      ::isatty(STDOUT_FILENO)) {
-    throw usageError("a PDF is not for the terminal: give -o OUT.pdf or --out-dir DIR");
-  }
+  if (options.outDirectory.empty())
+    refusePdfOnTerminal(options.output, "-o OUT.pdf or --out-dir DIR");
   const std::string document = readDocumentInput(options.input);
   std::string bytes;
   try {
