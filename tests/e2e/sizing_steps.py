@@ -59,3 +59,23 @@ def first_diesel_model(voltage, phases):
             if row["voltage"] == voltage and row["phases"] == phases and float(row["kwDiesel"]) > 0:
                 return row
     raise AssertionError("no diesel model of " + voltage)
+
+
+def answer_disk_file(app, name):
+    """At the printer, disk file or abort question: D, and the file name asked for on row 21."""
+    app.type("D")
+    app.press("Enter")
+    app.wait_for("ENTER FILE NAME: ", row=21)
+    app.type(name)
+    app.press("Enter")
+
+
+def leave_from_options_menu(app):
+    """On the options menu: choice 3 back to the configuration screen, [End] to the main menu
+    and [End] again, which ends PLANKA01."""
+    app.type("3")
+    app.press("Enter")
+    app.wait_for(CONFIGURATION, row=2)
+    app.press("End")
+    app.wait_for(TITLE, row=3)
+    app.press("End")

@@ -7,8 +7,8 @@ import os
 import unittest
 
 from harness import TerminalTestCase
-from sizing_steps import (CONFIGURATION, DATA_FILES, MENU, PLANKA01, PLANKA02, enter_project,
-                         enter_sizing)
+from sizing_steps import (CONFIGURATION, DATA_FILES, MENU, PLANKA01, PLANKA02, answer_disk_file,
+                          enter_project, enter_sizing)
 
 UTILITY = "FILE UTILITY"
 DAMAGED = "Damaged configuration file :: Press a key to continue"
@@ -78,11 +78,7 @@ class HostileValuesTest(TerminalTestCase):
         app.wait_for(LEGEND, row=24)
         app.press("M-p")
         app.wait_for(QUESTION, row=19)
-        app.type("D")
-        app.press("Enter")
-        app.wait_for("ENTER FILE NAME: ", row=21)
-        app.type("ESC")
-        app.press("Enter")
+        answer_disk_file(app, "ESC")
         app.wait_gone(QUESTION, row=19)
         app.wait_for(LEGEND, row=24)
 

@@ -13,6 +13,7 @@ import unittest
 from harness import TerminalTestCase
 from install_support import (DATA_FILES, PROGRAMS, StagedInstall, build_dir, is_cmake_build,
                              project_version, run, source_examples)
+from sizing_steps import leave_from_options_menu
 
 TITLE = "S  I  Z  I  N  G"
 CONFIGURATION = "GENERATOR CONFIGURATION"
@@ -242,12 +243,7 @@ class InstalledFirstRunTest(TerminalTestCase):
         self.assertEqual(app.row(15)[28:30], " 5")  # 277/480 V three phase
         app.press("F10")
         app.wait_for(SIZED_OPTIONS, row=3)
-        app.type("3")
-        app.press("Enter")
-        app.wait_for(CONFIGURATION, row=2)
-        app.press("End")
-        app.wait_for(TITLE, row=3)
-        app.press("End")
+        leave_from_options_menu(app)
         self.assertEqual(app.wait_exit(), 0)
         with open(errors) as f:
             self.assertEqual(f.read(), "planka: copied %s from %s to %s\n" % (

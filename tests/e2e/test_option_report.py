@@ -8,7 +8,8 @@ import re
 import unittest
 
 from harness import TerminalTestCase
-from sizing_steps import CONFIGURATION, DATA_FILES, LOADS_SCREEN, MENU, PLANKA01, PLANKA02, TITLE
+from sizing_steps import (CONFIGURATION, DATA_FILES, LOADS_SCREEN, MENU, PLANKA01, PLANKA02, TITLE,
+                          answer_disk_file, leave_from_options_menu)
 
 LEGEND = "[ALT]+[P]-> PRINT OPTION    [Home]-> VIEW ANOTHER OPTION    [End]-> END VIEWING"
 QUESTION = "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? "
@@ -65,11 +66,7 @@ class OptionReportTest(TerminalTestCase):
         app.press("M-p")
         app.wait_for(QUESTION, row=19)
         self.assertEqual([r.strip() for r in app.screen()[19:24]], [""] * 5)
-        app.type("D")
-        app.press("Enter")
-        app.wait_for("ENTER FILE NAME: ", row=21)
-        app.type("JOB")
-        app.press("Enter")
+        answer_disk_file(app, "JOB")
         app.wait_for(LEGEND, row=24)
         app.wait_gone(QUESTION, row=19)
         self.assertEqual(app.screen()[:18], option_rows)
@@ -92,12 +89,7 @@ class OptionReportTest(TerminalTestCase):
 
         app.press("End")
         app.wait_for(MENU, row=3)
-        app.type("3")
-        app.press("Enter")
-        app.wait_for(CONFIGURATION, row=2)
-        app.press("End")
-        app.wait_for(TITLE, row=3)
-        app.press("End")
+        leave_from_options_menu(app)
         self.assertEqual(app.wait_exit(), 0)
 
 
