@@ -38,6 +38,9 @@ class FileNamesTest(TerminalTestCase):
         self.assertIn("caf\u00e9.GSC", listing)
         self.assertIn("??.GSC", listing)
         self.assertIn("MODEL.BIN", listing)
+        self.assertEqual([app.row(13).rstrip(), app.row(14).rstrip()],
+                         ["MODEL.BIN       MODELDAT.DAT    RUNKW.BIN       SETUP.INT",
+                          "caf\u00e9.GSC        ??.GSC"])
         self.assertNotIn(SCRATCH, app.text())
         app.press("Space")
         app.wait_for("[F6]  RETURN TO CONFIGURATION SCREEN", row=8)
