@@ -9,14 +9,12 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <cwchar>
 #include <deque>
 #include <optional>
 #include <string>
@@ -50,15 +48,6 @@ std::string capability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
   return value;
-}
-
-// A character in the multibyte form of the locale (UTF-8 here); "?" where it has none.
-std::string utf8Of(char32_t character) {
-  char bytes[MB_LEN_MAX];
-  std::mbstate_t state{};
-  const std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(character), &state);
-  if (length == static_cast<std::size_t>(-1) || length == 0) return "?";
-  return std::string(bytes, length);
 }
 
 std::string clockText(const char* format) {
@@ -160,8 +149,9 @@ struct TerminalConsole::Terminal {
     utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
     for (int code = 0; code < 256; ++code) {
       const auto byte = static_cast<std::uint8_t>(code);
+      const char cp437 = static_cast<char>(byte);
       glyphs[static_cast<std::size_t>(code)] =
-          utf8 ? utf8Of(cp437ToUnicode(byte)) : std::string(1, cp437ToAscii(byte));
+          utf8 ? utf8FromCp437(std::string_view(&cp437, 1)) : std::string(1, cp437ToAscii(byte));
     }
     writer.emplace(TerminalCapabilities::ofLoadedTerminal());
     writer->useColours(depth != ColourDepth::Monochrome);
