@@ -41,6 +41,13 @@ bool hasBlockFileName(const std::string& path) {
   return name.starts_with(kBlockFilePrefix);
 }
 
+// A program that cannot be started is a missing file, noted for the advice at the end.
+void requireStartableProgram(const std::string& path) {
+  if (isStartableProgram(path)) return;
+  noteMissingFile(path);
+  throw Failure(code::FileNotFound, path + " not found");
+}
+
 // The failure that tells the user what is wrong with the temporary directory: one that is not
 // there is a disk not ready (a file-not-found would ask for the program diskette, which is not
 // the trouble), one that refuses writing is write protected, a full one is full.
@@ -77,10 +84,7 @@ void handOver(Console& console, const std::string& programName) {
 void handOver(Console& console, const std::string& directory, const std::string& programName) {
   const std::string path = directory + "/" + programName;
   // Checked first, so that a missing program never disturbs the terminal.
-  if (!isStartableProgram(path)) {
-    noteMissingFile(path);
-    throw Failure(code::FileNotFound, path + " not found");
-  }
+  requireStartableProgram(path);
   ::unsetenv(SharedBlockVariable);
   execProgram(console, path, programName);
 }
@@ -88,10 +92,7 @@ void handOver(Console& console, const std::string& directory, const std::string&
 void handOver(Console& console, const std::string& directory, const std::string& programName,
               const SharedBlock& block) {
   const std::string path = directory + "/" + programName;
-  if (!isStartableProgram(path)) {
-    noteMissingFile(path);
-    throw Failure(code::FileNotFound, path + " not found");
-  }
+  requireStartableProgram(path);
   const std::string blockPath = writeSharedBlockFile(block);
   if (::setenv(SharedBlockVariable, blockPath.c_str(), 1) != 0) {
     ::unlink(blockPath.c_str());
