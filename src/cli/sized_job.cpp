@@ -25,12 +25,16 @@ std::string missingEntries(const sizing::SizingConfiguration& configuration) {
   return missing;
 }
 
+int optionsFound(const SizedJob& sized) {
+  return std::clamp<int>(sized.sizing.options.optionCount, 0, sizing::MaxOptions);
+}
+
 const sizing::SizingOption& chosenOption(const SizedJob& sized, int option) {
   if (!sized.sizing.requiredEntriesMade) {
     throw fileError(sized.path, "a required entry has not been made (" +
                                     missingEntries(sized.job.configuration) + ")");
   }
-  const int count = std::clamp<int>(sized.sizing.options.optionCount, 0, sizing::MaxOptions);
+  const int count = optionsFound(sized);
   if (option < 1 || option > count) {
     throw usageError("--option " + std::to_string(option) + ": " + sized.path +
                      (count == 0 ? " has no generator set option"

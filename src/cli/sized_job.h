@@ -24,6 +24,9 @@ SizedJob readAndSizeJob(const std::string& path, const sizing::ModelData& models
 // joined with ", "; empty when all are made.
 std::string missingEntries(const sizing::SizingConfiguration& configuration);
 
+// How many options the sizing found, never more than the table holds.
+int optionsFound(const SizedJob& sized);
+
 // Option `option` of the sizing. CommandError: status 1 naming the file when the job lacks a
 // required entry; a usage error when the number is not one of the options found.
 const sizing::SizingOption& chosenOption(const SizedJob& sized, int option);

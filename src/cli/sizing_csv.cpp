@@ -82,7 +82,7 @@ std::string sizingCsvHeader() {
 }
 
 std::string sizedJobCsvRows(const SizedJob& sized, const sizing::ModelData& models) {
-  const int count = std::clamp<int>(sized.sizing.options.optionCount, 0, sizing::MaxOptions);
+  const int count = optionsFound(sized);
   const std::vector<std::string> job = jobFields(sized, count);
   std::string rows;
   for (int k = 1; k <= count; ++k) {

@@ -99,7 +99,7 @@ Json sizedJobJson(const SizedJob& sized, const sizing::ModelData& models) {
   totals["totalStartingKva"] = jsonNumber(s.totals.totalStartingKva);
   totals["worstStepKva"] = jsonNumber(s.totals.worstStepKva);
   j["totals"] = std::move(totals);
-  const int count = std::clamp<int>(s.options.optionCount, 0, sizing::MaxOptions);
+  const int count = optionsFound(sized);
   j["optionCount"] = count;
   Json options = Json::array();
   for (int k = 1; k <= count; ++k) {

@@ -104,7 +104,7 @@ std::string sizedJobText(const SizedJob& sized, const sizing::ModelData& models)
                  "######.##",
                  {s.totals.totalRunningKw, s.totals.totalStartingKva, s.totals.worstStepKva}));
   out.line("");
-  const int count = std::clamp<int>(s.options.optionCount, 0, sizing::MaxOptions);
+  const int count = optionsFound(sized);
   if (count == 0) {
     out.line("  " + std::string(sizing::kNoGeneratorText));
     return out.take();
