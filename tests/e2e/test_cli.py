@@ -119,10 +119,6 @@ class ModelsTest(CommandLineTestCase):
                 self.assertFailsWith(result, 1, name + ": damaged model data file")
 
 
-if __name__ == "__main__":
-    unittest.main()
-
-
 class SizeTest(CommandLineTestCase):
     """`planka size` of the sample jobs, and of a job no set can carry and one with a required
     entry missing, in the three formats."""
@@ -205,3 +201,7 @@ class NoTerminalTest(CommandLineTestCase):
                                    check=True).stdout.decode()
         self.assertNotIn("ncurses", libraries)
         self.assertNotIn("tinfo", libraries)
+
+
+if __name__ == "__main__":
+    unittest.main()
