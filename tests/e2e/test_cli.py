@@ -51,6 +51,10 @@ class ModelsTest(CommandLineTestCase):
             for key, value in model.items():
                 if isinstance(value, float):
                     self.assertEqual(float(row[key]), value, key)
+                elif isinstance(value, str):
+                    self.assertEqual(row[key], value, key)
+                else:
+                    self.assertEqual(int(row[key]), value, key)
 
     def test_the_range_is_the_shipped_source(self):
         # The shipped range source has the same rows in the same order.
