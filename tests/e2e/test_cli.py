@@ -48,6 +48,8 @@ class ModelsTest(CommandLineTestCase):
         for row, model, line in zip(rows, models, text[1:]):
             self.assertEqual(row["setModel"], model["setModel"])
             self.assertIn(model["setModel"], line)
+            self.assertEqual(line.split()[:4],
+                             [row["row"], row["frame"], row["setModel"], row["voltage"]])
             for key, value in model.items():
                 if isinstance(value, float):
                     self.assertEqual(float(row[key]), value, key)
