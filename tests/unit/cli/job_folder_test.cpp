@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "cli/command_error.h"
 #include "common/platform/write_all.h"
@@ -93,7 +95,9 @@ TEST_F(JobFolderTest, OnlyWhatTheFolderLacksIsCopied) {
 
 TEST_F(JobFolderTest, AFolderThatCannotBeMadeIsAnErrorNamingIt) {
   jobs.put("JOB.GSC", "");
-  for (const std::string& folder : {jobs / "JOB.GSC", jobs / "JOB.GSC/below"}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {jobs / "JOB.GSC", "not a folder"}, {jobs / "JOB.GSC/below", "Not a directory"}};
+  for (const auto& [folder, reason] : cases) {
     SCOPED_TRACE(folder);
     try {
       seedJobFolder(folder, shipped.path());
@@ -101,6 +105,7 @@ TEST_F(JobFolderTest, AFolderThatCannotBeMadeIsAnErrorNamingIt) {
     } catch (const CommandError& error) {
       EXPECT_EQ(error.exitStatus, exit_status::FileError);
       EXPECT_EQ(std::string(error.what()).rfind(folder + ": ", 0), 0u) << error.what();
+      EXPECT_EQ(std::string(error.what()), folder + ": " + reason);
     }
   }
 }
