@@ -4,6 +4,7 @@
 
 #include "cli/command_error.h"
 #include "cli/option_report_bytes.h"
+#include "cli/paper_option.h"
 #include "pdf/document_pdf.h"
 #include "pdf/paper.h"
 #include "pdf/pdf_error.h"
@@ -16,10 +17,7 @@ void addReportPdfOptions(CLI::App& verb, ReportPdfOptions& options) {
       verb.add_flag("--pdf", options.pdf,
                     "Write the report as PDF, with a third page charting the starting demand of "
                     "each step and the job's running kW against the set");
-  verb.add_option("--paper", options.paper, "Paper size of the PDF (default letter)")
-      ->type_name("letter|a4")
-      ->transform(CLI::IsMember({"letter", "a4"}, CLI::ignore_case))
-      ->needs(pdf);
+  addPaperOption(verb, options.paper, "Paper size of the PDF (default letter)")->needs(pdf);
 }
 
 std::string reportDocument(const ReportPdfOptions& options, const DocumentOutput& output,

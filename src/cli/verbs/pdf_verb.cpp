@@ -14,6 +14,7 @@
 #include "cli/command_error.h"
 #include "cli/document_output.h"
 #include "cli/new_file_output.h"
+#include "cli/paper_option.h"
 #include "cli/verbs.h"
 #include "common/platform/failure.h"
 #include "common/platform/files.h"
@@ -132,9 +133,7 @@ void addPdfVerb(CLI::App& app) {
           ->type_name("DIR");
   outDir->excludes(verb->get_option("--output"));
   outDir->excludes(verb->get_option("--force"));
-  verb->add_option("--paper", options->paper, "Paper size (default letter)")
-      ->type_name("letter|a4")
-      ->transform(CLI::IsMember({"letter", "a4"}, CLI::ignore_case));
+  addPaperOption(*verb, options->paper, "Paper size (default letter)");
   verb->callback([options] { runPdf(*options); });
 }
 
