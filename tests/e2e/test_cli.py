@@ -115,14 +115,18 @@ class ModelsTest(CommandLineTestCase):
         for name in MODEL_FILES:
             with self.subTest(missing=name):
                 partial = self.workdir(seed=[n for n in MODEL_FILES if n != name])
-                self.assertFailsWith(self.planka("models", "--data", partial), 1,
-                                     os.path.join(partial, name) + ":")
+                result = self.planka("models", "--data", partial)
+                self.assertFailsWith(result, 1, os.path.join(partial, name) + ":")
+                self.assertEqual(result.stderr.decode(),
+                                 os.path.join(partial, name) + ": No such file or directory\n")
             with self.subTest(damaged=name):
                 damaged = self.workdir(seed=MODEL_FILES)
                 with open(os.path.join(damaged, name), "wb") as f:
                     f.write(b"\x00")
                 result = self.planka("models", cwd=damaged)
                 self.assertFailsWith(result, 1, name + ": damaged model data file")
+                self.assertEqual(result.stderr.decode(),
+                                 name + ": damaged model data file\n")
 
 
 class SizeTest(CommandLineTestCase):
