@@ -95,6 +95,10 @@ void renameNoReplace(const std::string& from, const std::string& to);
 void removeFile(const std::string& path);
 // True when anything has that name (a file, a directory, a link, even a broken one).
 bool fileExists(const std::string& path);
+// The directory part of a path: "." for a bare name, "/" for a name in the root.
+std::string directoryOf(const std::string& path);
+// The last part of a path, the name without its directory.
+std::string baseNameOf(const std::string& path);
 // The names of the regular files in a directory ("" is the current one) that match a PC
 // wildcard pattern, sorted by byte value. Letter case is ignored, as PC names were upper-case;
 // "?" is exactly one character but not a ".", "*" any run; a pattern ending in ".*" also takes

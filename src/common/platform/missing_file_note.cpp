@@ -37,8 +37,7 @@ std::string absoluteFolderOf(const std::string& path, std::size_t slash) {
 
 void noteMissingFile(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  lastNoted = MissingFile{slash == std::string::npos ? path : path.substr(slash + 1),
-                          absoluteFolderOf(path, slash)};
+  lastNoted = MissingFile{baseNameOf(path), absoluteFolderOf(path, slash)};
 }
 
 void reportMissingFileAtEnd() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/platform/failure.h"
+#include "common/platform/files.h"
 #include "common/platform/write_all.h"
 
 extern char** environ;
@@ -72,11 +73,9 @@ int withoutSigpipe(Write write) {
 // Whether others than the owner may create names in the directory of `path`: a name there may
 // have been planted.
 bool inSharedDirectory(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string directory =
-      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
   struct stat info {};
-  if (::stat(directory.c_str(), &info) != 0) return true;  // the open will say what is wrong
+  // When the directory cannot be looked at, the open will say what is wrong.
+  if (::stat(directoryOf(path).c_str(), &info) != 0) return true;
   return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
