@@ -170,6 +170,8 @@ class PdfCommandTest(CommandLineTestCase):
                 piped = planka_with_input(data, "pdf", "--out-dir", outdir, "-", cwd=work)
                 self.assertEqual(piped.returncode, 1)
                 self.assertIn(b"standard input: not a document of this system", piped.stderr)
+                self.assertEqual(piped.stderr.decode(),
+                                 "standard input: not a document of this system: %s\n" % reason)
                 self.assertEqual(sorted(os.listdir(work)), ["IN.TXT", "pdfs"])
                 self.assertEqual(os.listdir(outdir), [])
 
