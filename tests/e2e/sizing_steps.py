@@ -79,3 +79,15 @@ def leave_from_options_menu(app):
     app.press("End")
     app.wait_for(TITLE, row=3)
     app.press("End")
+
+
+def start_retrieving(app, name):
+    """On the configuration screen: [Shift+F1] into the file utility, [F2] and the name of the
+    configuration file to retrieve, and Enter."""
+    app.press("S-F1")
+    app.wait_for("FILE UTILITY", row=1)
+    app.wait_for("[F6]  RETURN TO CONFIGURATION SCREEN", row=8)
+    app.press("F2")
+    app.wait_for("FILE NAME TO RETRIEVE: ", row=11)
+    app.type(name)
+    app.press("Enter")

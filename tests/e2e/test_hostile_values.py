@@ -8,7 +8,7 @@ import unittest
 
 from harness import TerminalTestCase
 from sizing_steps import (CONFIGURATION, DATA_FILES, MENU, PLANKA01, PLANKA02, answer_disk_file,
-                          enter_project, enter_sizing)
+                          enter_project, enter_sizing, start_retrieving)
 
 UTILITY = "FILE UTILITY"
 DAMAGED = "Damaged configuration file :: Press a key to continue"
@@ -27,12 +27,7 @@ def configuration_file(project, horsepower):
                      "PLANKA01 and PLANKA02 are not built")
 class HostileValuesTest(TerminalTestCase):
     def retrieve(self, app, name):
-        app.press("S-F1")
-        app.wait_for(UTILITY, row=1)
-        app.press("F2")
-        app.wait_for("FILE NAME TO RETRIEVE: ", row=11)
-        app.type(name)
-        app.press("Enter")
+        start_retrieving(app, name)
 
     def seeded(self, name, content):
         workdir = self.workdir(seed=DATA_FILES)

@@ -13,7 +13,7 @@ import unittest
 from harness import TerminalTestCase
 from install_support import (DATA_FILES, PROGRAMS, StagedInstall, build_dir, is_cmake_build,
                              project_version, run, source_examples)
-from sizing_steps import leave_from_options_menu
+from sizing_steps import leave_from_options_menu, start_retrieving
 
 TITLE = "S  I  Z  I  N  G"
 CONFIGURATION = "GENERATOR CONFIGURATION"
@@ -228,12 +228,7 @@ class InstalledFirstRunTest(TerminalTestCase):
         # A shipped sample job, retrieved and sized on the copied model data, as the README
         # shows it.
         shutil.copy(TREE.data("examples/PUMPSTN.GSC"), workdir)
-        app.press("S-F1")
-        app.wait_for("[F6]  RETURN TO CONFIGURATION SCREEN", row=8)
-        app.press("F2")
-        app.wait_for("FILE NAME TO RETRIEVE: ", row=11)
-        app.type("PUMPSTN")
-        app.press("Enter")
+        start_retrieving(app, "PUMPSTN")
         app.wait_gone("FILE NAME TO RETRIEVE: ")
         app.press("F6")
         app.wait_for(CONFIGURATION, row=2)

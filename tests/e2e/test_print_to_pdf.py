@@ -10,7 +10,7 @@ import unittest
 import test_option_report as option_report
 from cli_support import planka_path
 from harness import TerminalTestCase
-from sizing_steps import DATA_FILES, PLANKA01, PLANKA02
+from sizing_steps import DATA_FILES, PLANKA01, PLANKA02, answer_disk_file
 
 # The text grid of a letter page: 80 columns of DejaVu Sans Mono at 10 points, centred.
 COLUMN_WIDTH = 10.0 * 1233 / 2048
@@ -67,11 +67,7 @@ class PrintToPdfTest(TerminalTestCase):
         # The same option filed as JOB.OPT.
         app.press("M-p")
         app.wait_for(option_report.QUESTION, row=19)
-        app.type("D")
-        app.press("Enter")
-        app.wait_for("ENTER FILE NAME: ", row=21)
-        app.type("JOB")
-        app.press("Enter")
+        answer_disk_file(app, "JOB")
         app.wait_gone(option_report.QUESTION, row=19)
         app.wait_for(option_report.LEGEND, row=24)
         with open(os.path.join(workdir, "JOB.OPT"), "rb") as report_file:
