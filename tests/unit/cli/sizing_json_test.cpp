@@ -130,9 +130,12 @@ TEST(SizingJsonTexts, TheViewersTextsAccompanyTheFigures) {
   EXPECT_EQ(first["requirementsText"],
             "THIS GENERATOR MEETS THE MINIMUM REQUIREMENTS FOR A 20% VOLTAGE DIP");
   EXPECT_EQ(first["note"].size(), 2u);  // 91 % used
+  EXPECT_EQ(first["note"], Json::array({"N O T E:  WHEN THE AVAILABLE KW'S USED EXCEEDS 85%,",
+                                        "THIS MODEL IS NOT GENERALLY RECOMMENDED"}));
   const Json& last = document["options"].back();
   EXPECT_EQ(last["startModeText"], "WITH ALL LOADS STARTING   A T   T H E   S A M E   T I M E");
   EXPECT_EQ(last["actualDipText"].get<std::string>().rfind("ACTUAL VOLTAGE DIP IS", 0), 0u);
+  EXPECT_EQ(last["actualDipText"], "ACTUAL VOLTAGE DIP IS 17.6 %");
   EXPECT_EQ(document["configuration"]["fuelText"], "DIESEL");
   EXPECT_EQ(document["configuration"]["voltsPhaseText"], "277/480 VOLTS   3 PHASE");
 }
