@@ -60,22 +60,12 @@ class ItemParser {
 
   // A whole line; a text that enters the job, so control bytes become blanks.
   std::string line(std::string_view what) {
-    const int at = reader_.lineNumber();
-    try {
-      return blankControlBytes(reader_.readLine());
-    } catch (const Failure&) {
-      throw endsBefore(at, what);
-    }
+    return blankControlBytes(rawLine(reader_.lineNumber(), what));
   }
   // A line that must be one of the code letters of the table.
   std::string codeLetter(std::string_view what) {
     const int at = reader_.lineNumber();
-    std::string code;
-    try {
-      code = reader_.readLine();
-    } catch (const Failure&) {
-      throw endsBefore(at, what);
-    }
+    std::string code = rawLine(at, what);
     // Exactly a letter of the table, as the motor code field admits it.
     if (findCodeLetter(code) == 0) {
       throw NotAConfiguration{place(at) + std::string(what) + " " + quoted(code) +
@@ -118,6 +108,15 @@ class ItemParser {
     std::string text;
     double value;
   };
+
+  // The line as the file holds it, starting on line `at`.
+  std::string rawLine(int at, std::string_view what) {
+    try {
+      return reader_.readLine();
+    } catch (const Failure&) {
+      throw endsBefore(at, what);
+    }
+  }
 
   NumberItem numberItem(std::string_view what) {
     const int at = reader_.lineNumber();
