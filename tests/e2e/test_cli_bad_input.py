@@ -39,6 +39,9 @@ class BadInputTest(CommandLineTestCase):
     def check(self, args, status, message):
         result = self.planka(*args, cwd=self.dir)
         self.assertFailsWith(result, status, message)
+        # The whole first line: a usage error says it is the command's.
+        self.assertEqual(result.stderr.decode().splitlines()[0],
+                         message if status == 1 else "planka: " + message)
         self.assertEqual(sorted(os.listdir(self.dir)), self.before, "a file was written")
         with open(os.path.join(self.dir, "OLD.OPT"), "rb") as f:
             self.assertEqual(f.read(), b"the old report")
@@ -86,7 +89,8 @@ class BadInputTest(CommandLineTestCase):
             ("no cooling for a liquid-cooled set", ["spec", HOUSE, "--option", "3",
                                                     "--governor", "1"],
              "--cooling is required: option 3 (27.5XKA) is liquid cooled"),
-            ("no governor", ["spec", HOUSE, "--option", "1"], "--governor is required"),
+            ("no governor", ["spec", HOUSE, "--option", "1"],
+             "--governor is required: option 1 (25XMKA) needs a governor"),
             ("a day tank without diesel", ["spec", HOUSE, "--option", "1", "--governor", "2",
                                            "--day-tank", "3"],
              "--day-tank does not apply: the job's fuel is not diesel"),
@@ -114,19 +118,22 @@ class BadInputTest(CommandLineTestCase):
             ("unknown voltage code", ["tsp", "--switch", "T-494342-0400"],
              "--switch T-494342-0400: not a transfer switch part number (no VOLTAGE code 94)"),
             ("short", ["tsp", "--switch", "T-46434-0400"],
+             "--switch T-46434-0400: not a transfer switch part number "
              "(a part number has 13 characters)"),
             ("refused pole/wire pair", ["tsp", "--switch", "T-464242-0400:2"],
              "--switch T-464242-0400:2: invalid pole/wire combination"),
-            ("quantity 0", ["tsp", "--switch", "T-464342-0400:0"], "the quantity is 1 to 9"),
-            ("quantity 10", ["tsp", "--switch", "T-464342-0400:10"], "the quantity is 1 to 9"),
+            ("quantity 0", ["tsp", "--switch", "T-464342-0400:0"],
+             "--switch T-464342-0400:0: the quantity is 1 to 9"),
+            ("quantity 10", ["tsp", "--switch", "T-464342-0400:10"],
+             "--switch T-464342-0400:10: the quantity is 1 to 9"),
             ("standard accessory", ["tsp", "--switch", "T-464342-0400", "--accessory", "5"],
-             "accessories 1 to 9 are standard and always included"),
+             "--accessory 5: accessories 1 to 9 are standard and always included"),
             ("no such accessory", ["tsp", "--switch", "T-464342-0400", "--accessory", "24"],
-             "accessories are numbered 10 to 23"),
+             "--accessory 24: accessories are numbered 10 to 23"),
             ("accessory twice", ["tsp", "--switch", "T-464342-0400", "--accessory", "12",
                                  "--accessory", "12:2"], "--accessory 12:2: given twice"),
             ("fifteen switches", ["tsp"] + ["--switch", "T-464342-0400"] * 15,
-             "at most 14 switches"),
+             "--switch: at most 14 switches"),
             ("no switch", ["tsp"], "--switch is required"),
         ]
         for name, args, message in cases:
