@@ -63,7 +63,10 @@ class PdfCommandTest(CommandLineTestCase):
             with self.subTest(name=name):
                 self.assertEqual(self.planka("pdf", name, cwd=work).status, 0)
                 self.assertIn("Pages:           2\n", pdfinfo(os.path.join(work, pdf)))
-                self.assertFailsWith(self.planka("pdf", name, cwd=work), 1, "file exists")
+                again = self.planka("pdf", name, cwd=work)
+                self.assertFailsWith(again, 1, "file exists")
+                self.assertEqual(again.stderr.decode(),
+                                 pdf + ": file exists (give --force to replace it)\n")
         # Standard input has no name: the PDF goes to standard output.
         piped = planka_with_input(report, "pdf", "-", cwd=work)
         self.assertEqual(piped.returncode, 0, piped.stderr)
@@ -97,8 +100,10 @@ class PdfCommandTest(CommandLineTestCase):
         out = os.path.join(work, "OUT.pdf")
         with open(out, "wb") as f:
             f.write(b"keep")
-        self.assertFailsWith(self.planka("pdf", GOLDEN["OPT"], "-o", out, cwd=work), 1,
-                             "file exists")
+        refused = self.planka("pdf", GOLDEN["OPT"], "-o", out, cwd=work)
+        self.assertFailsWith(refused, 1, "file exists")
+        self.assertEqual(refused.stderr.decode(),
+                         out + ": file exists (give --force to replace it)\n")
         with open(out, "rb") as f:
             self.assertEqual(f.read(), b"keep")
         self.assertEqual(self.planka("pdf", GOLDEN["OPT"], "-o", out, "--force", cwd=work)
