@@ -201,6 +201,8 @@ class PdfCommandTest(CommandLineTestCase):
         self.assertEqual(result.status, 1, result.stderr)
         self.assertIn(b"DejaVu Sans Mono is not installed; install the Debian package "
                       b"fonts-dejavu-core", result.stderr)
+        self.assertEqual(result.stderr.decode(), GOLDEN["TSP"] + ": the font DejaVu Sans Mono is "
+                         "not installed; install the Debian package fonts-dejavu-core\n")
         self.assertFalse(os.path.exists(os.path.join(work, "OUT.pdf")))
 
     def test_usage_errors(self):
