@@ -25,6 +25,11 @@ class HelpAndVersionTest(CommandLineTestCase):
                 self.assertEqual(result.stderr, b"")
                 self.assertTrue(result.stdout)
         self.assertEqual(self.planka("--version", cwd=empty).stdout, b"planka 1.0.0\n")
+        self.assertTrue(self.planka("--help", cwd=empty).stdout.startswith(
+            b"planka: the generator set sizing and its documents from the command line"))
+        self.assertEqual(self.planka("models", "--help", cwd=empty).stdout.splitlines()[:2],
+                         [b"List the generator range as the sizing sees it",
+                          b"Usage: planka models [OPTIONS]"])
 
     def test_usage_errors(self):
         for args, words in ((["models", "--format", "xml"], "--format"),
