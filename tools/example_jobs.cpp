@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/platform/files.h"
-#include "sizing/program/configuration_file.h"
+#include "sizing/documents/configuration_file.h"
 
 namespace {
 

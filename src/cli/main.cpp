@@ -6,8 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "cli/command_error.h"
-#include "cli/verbs.h"
+#include "cli/arguments/command_error.h"
+#include "cli/verbs/verbs.h"
 #include "planka_version.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "common/platform/settings.h"
 #include "common/platform/terminal/terminal_main.h"
 #include "common/ui/handover.h"
-#include "genspec/planka03.h"
-#include "genspec/planka03_help.h"
+#include "genspec/program/planka03.h"
+#include "genspec/program/planka03_help.h"
 
 int main(int argc, char** argv) {
   using namespace planka;

@@ -4,7 +4,7 @@
 #include "common/ui/location_numbers.h"
 #include "menu/setup_screen.h"
 #include "menu/title_screen.h"
-#include "menu/transfer/transfer_sequence.h"
+#include "transfer/screens/transfer_sequence.h"
 
 namespace planka {
 

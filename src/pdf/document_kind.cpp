@@ -1,6 +1,6 @@
 #include "pdf/document_kind.h"
 
-#include "sizing/program/option_report_document.h"
+#include "sizing/documents/option_report_document.h"
 
 namespace planka::pdf {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sizing/program/option_report_document.h"
+#include "sizing/documents/option_report_document.h"
 
 namespace planka::pdf {
 

@@ -4,8 +4,8 @@
 #include "common/platform/settings.h"
 #include "common/platform/terminal/terminal_main.h"
 #include "common/ui/handover.h"
-#include "sizing/program/planka02.h"
-#include "sizing/program/planka02_help.h"
+#include "sizing/screens/planka02.h"
+#include "sizing/screens/planka02_help.h"
 
 int main(int argc, char** argv) {
   using namespace planka;

@@ -12,7 +12,7 @@
 #include "common/ui/entry_ranges.h"
 #include "fuzz_checks.h"
 #include "sizing/engine/builtin_tables.h"
-#include "sizing/program/configuration_file.h"
+#include "sizing/documents/configuration_file.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "cli/data_location.h"
-#include "cli/document_output.h"
-#include "cli/figure_text.h"
-#include "cli/output_format.h"
-#include "cli/verbs.h"
+#include "cli/jobs/data_location.h"
+#include "cli/output/document_output.h"
+#include "cli/formats/figure_text.h"
+#include "cli/formats/output_format.h"
+#include "cli/verbs/verbs.h"
 #include "common/text/cp437.h"
 #include "sizing/engine/model_data.h"
-#include "sizing/program/option_texts.h"
+#include "sizing/documents/option_texts.h"
 
 namespace planka::cli {
 

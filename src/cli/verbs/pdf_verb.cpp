@@ -11,11 +11,11 @@
 #include <ctime>
 #include <string>
 
-#include "cli/command_error.h"
-#include "cli/document_output.h"
-#include "cli/new_file_output.h"
-#include "cli/paper_option.h"
-#include "cli/verbs.h"
+#include "cli/arguments/command_error.h"
+#include "cli/output/document_output.h"
+#include "cli/output/new_file_output.h"
+#include "cli/output/paper_option.h"
+#include "cli/verbs/verbs.h"
 #include "common/platform/failure.h"
 #include "common/platform/files.h"
 #include "pdf/document_kind.h"

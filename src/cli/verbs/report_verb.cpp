@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "cli/data_location.h"
-#include "cli/document_output.h"
-#include "cli/number_arguments.h"
-#include "cli/option_report_bytes.h"
-#include "cli/report_pdf.h"
-#include "cli/sized_job.h"
-#include "cli/verbs.h"
+#include "cli/jobs/data_location.h"
+#include "cli/output/document_output.h"
+#include "cli/arguments/number_arguments.h"
+#include "cli/output/option_report_bytes.h"
+#include "cli/output/report_pdf.h"
+#include "cli/jobs/sized_job.h"
+#include "cli/verbs/verbs.h"
 
 namespace planka::cli {
 

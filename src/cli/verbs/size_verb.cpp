@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_error.h"
-#include "cli/data_location.h"
-#include "cli/document_output.h"
-#include "cli/output_format.h"
-#include "cli/sized_job.h"
-#include "cli/sizing_csv.h"
-#include "cli/sizing_json.h"
-#include "cli/sizing_text.h"
-#include "cli/verbs.h"
+#include "cli/arguments/command_error.h"
+#include "cli/jobs/data_location.h"
+#include "cli/output/document_output.h"
+#include "cli/formats/output_format.h"
+#include "cli/jobs/sized_job.h"
+#include "cli/formats/sizing_csv.h"
+#include "cli/formats/sizing_json.h"
+#include "cli/formats/sizing_text.h"
+#include "cli/verbs/verbs.h"
 
 namespace planka::cli {
 

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "cli/data_location.h"
-#include "cli/document_output.h"
-#include "cli/genset_specification_bytes.h"
-#include "cli/number_arguments.h"
-#include "cli/sized_job.h"
-#include "cli/verbs.h"
+#include "cli/jobs/data_location.h"
+#include "cli/output/document_output.h"
+#include "cli/output/genset_specification_bytes.h"
+#include "cli/arguments/number_arguments.h"
+#include "cli/jobs/sized_job.h"
+#include "cli/verbs/verbs.h"
 
 namespace planka::cli {
 

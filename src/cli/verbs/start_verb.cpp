@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "cli/command_error.h"
-#include "cli/data_location.h"
-#include "cli/job_folder.h"
-#include "cli/verbs.h"
+#include "cli/arguments/command_error.h"
+#include "cli/jobs/data_location.h"
+#include "cli/jobs/job_folder.h"
+#include "cli/verbs/verbs.h"
 #include "common/platform/settings.h"
 
 namespace planka::cli {

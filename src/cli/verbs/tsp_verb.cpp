@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/document_output.h"
-#include "cli/transfer_specification_bytes.h"
-#include "cli/verbs.h"
+#include "cli/output/document_output.h"
+#include "cli/output/transfer_specification_bytes.h"
+#include "cli/verbs/verbs.h"
 
 namespace planka::cli {
 

@@ -1,13 +1,13 @@
 // Where the command line finds the data shipped with the programs: beside the build tree's
 // bin directory (build/data), or in an installed tree (share/planka).
 
-#include "cli/data_location.h"
+#include "cli/jobs/data_location.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "cli/command_error.h"
+#include "cli/arguments/command_error.h"
 #include "files/temp_directory.h"
 
 namespace planka::cli {

@@ -2,7 +2,7 @@
 // unless forced, a full disk or a missing directory an error naming the file with nothing
 // written; standard output that refuses the bytes is an error too.
 
-#include "cli/document_output.h"
+#include "cli/output/document_output.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <string>
 
-#include "cli/command_error.h"
+#include "cli/arguments/command_error.h"
 #include "common/platform/write_all.h"
 #include "files/temp_directory.h"
 #include "files/write_call_replacement.h"

@@ -1,7 +1,7 @@
 // The launcher's job folder: the shipped data files it lacks are copied in whole, everything
 // already there is left alone, and a folder or file that cannot be made is an error naming it.
 
-#include "cli/job_folder.h"
+#include "cli/jobs/job_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-#include "cli/command_error.h"
+#include "cli/arguments/command_error.h"
 #include "common/platform/write_all.h"
 #include "files/temp_directory.h"
 #include "files/write_call_replacement.h"

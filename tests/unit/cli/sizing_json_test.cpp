@@ -2,15 +2,15 @@
 // figure of every option, load and total equals what the load arithmetic and the option search
 // give, and no figure of the engine is missing from the document.
 
-#include "cli/sizing_json.h"
+#include "cli/formats/sizing_json.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "cli/data_location.h"
-#include "cli/job_reader.h"
+#include "cli/jobs/data_location.h"
+#include "cli/jobs/job_reader.h"
 #include "sizing/engine/load_figures.h"
 #include "sizing/engine/model_data_files.h"
 #include "sizing/engine/option_search.h"

@@ -10,8 +10,8 @@
 
 #include "common/platform/scripted_console.h"
 #include "common/ui/location_numbers.h"
-#include "genspec/genset_document.h"
-#include "genspec/genset_specification.h"
+#include "genspec/pages/genset_document.h"
+#include "genspec/program/genset_specification.h"
 #include "genspec/genset_test_support.h"
 #include "ui/ui_test_support.h"
 

@@ -1,7 +1,7 @@
 // The generator set specification byte for byte: golden documents for three contrasting sets,
 // and the page rules checked on their own so that a golden file made from wrong code is caught.
 
-#include "genspec/genset_document.h"
+#include "genspec/pages/genset_document.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "genspec/genset_test_support.h"
-#include "genspec/genset_values.h"
+#include "genspec/pages/genset_values.h"
 
 namespace planka {
 namespace {

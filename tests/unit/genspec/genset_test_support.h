@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "genspec/genset_specification.h"
+#include "genspec/program/genset_specification.h"
 
 namespace planka::testing {
 

@@ -1,7 +1,7 @@
 // PLANKA03 from start to end: the display setup read, the figures cut to whole numbers and
 // kept so in the block, the document written from the block, and the whole block handed back.
 
-#include "genspec/planka03.h"
+#include "genspec/program/planka03.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sizing/program/planka02.h"
+#include "sizing/screens/planka02.h"
 #include "sizing_program/sizing_program_test_support.h"
 
 namespace planka {

@@ -15,7 +15,7 @@
 #include "pdf/sizing_chart.h"
 #include "pdf_test_support.h"
 #include "sizing/engine/load_figures.h"
-#include "sizing/program/option_report_document.h"
+#include "sizing/documents/option_report_document.h"
 
 namespace planka::pdf {
 namespace {

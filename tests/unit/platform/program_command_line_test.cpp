@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "genspec/planka03_help.h"
+#include "genspec/program/planka03_help.h"
 #include "menu/planka01_help.h"
 #include "planka_version.h"
-#include "sizing/program/planka02_help.h"
+#include "sizing/screens/planka02_help.h"
 
 namespace planka {
 namespace {

@@ -1,7 +1,7 @@
 // The configuration file byte for byte, read back into the same job, and refused whole when it
 // is short or holds values no job can have.
 
-#include "sizing/program/configuration_file.h"
+#include "sizing/documents/configuration_file.h"
 
 #include <gtest/gtest.h>
 

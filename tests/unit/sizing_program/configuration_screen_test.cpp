@@ -1,7 +1,7 @@
 // The configuration screen: every text at its place in its colours, the field keys with their
 // ranges and masks, the keys that do nothing, and the date and time from the clock.
 
-#include "sizing/program/configuration_screen.h"
+#include "sizing/screens/configuration_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The rows of the directory listing: names in 16-column cells, never touching, never wider than
 // 79 columns.
 
-#include "sizing/program/file_utility_listing.h"
+#include "sizing/screens/file_utility_listing.h"
 
 #include <gtest/gtest.h>
 

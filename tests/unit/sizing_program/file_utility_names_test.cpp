@@ -9,8 +9,8 @@
 #include <set>
 
 #include "common/ui/destination_question.h"
-#include "sizing/program/configuration_file.h"
-#include "sizing/program/file_utility.h"
+#include "sizing/documents/configuration_file.h"
+#include "sizing/screens/file_utility.h"
 #include "sizing_program/sizing_program_test_support.h"
 
 namespace planka {

@@ -2,7 +2,7 @@
 // question, retrieve (missing, damaged and shorter files), identify, delete, list, and the
 // configuration screen drawn again after [F6].
 
-#include "sizing/program/file_utility.h"
+#include "sizing/screens/file_utility.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <set>
 
 #include "common/platform/write_all.h"
-#include "sizing/program/configuration_file.h"
+#include "sizing/documents/configuration_file.h"
 #include "sizing_program/sizing_program_test_support.h"
 
 namespace planka {

@@ -1,7 +1,7 @@
 // The load list changes behind the motor loads entry: accepted code letters, the steps offered,
 // deleting a line and counting the lines in use.
 
-#include "sizing/program/motor_loads_editing.h"
+#include "sizing/screens/motor_loads_editing.h"
 
 #include <gtest/gtest.h>
 

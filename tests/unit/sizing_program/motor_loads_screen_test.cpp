@@ -2,7 +2,7 @@
 // way the cursor moves between fields and lines, the code letter check, deleting a line and what
 // the list holds after [End].
 
-#include "sizing/program/motor_loads_screen.h"
+#include "sizing/screens/motor_loads_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // with no loads, and the rules of the step groups, the cooling text, the start mode and the
 // page ends checked on their own, so that a golden file made from wrong code is caught.
 
-#include "sizing/program/option_report_document.h"
+#include "sizing/documents/option_report_document.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // printer byte for byte, the answers that abandon it or ask again, a taken name, a bad name,
 // the type-ahead dropped and the option shown again as it was.
 
-#include "sizing/program/option_report.h"
+#include "sizing/screens/option_report.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <map>
 
 #include "common/ui/location_numbers.h"
-#include "sizing/program/configuration_file.h"
-#include "sizing/program/file_utility.h"
-#include "sizing/program/option_report_document.h"
-#include "sizing/program/option_viewer.h"
-#include "sizing/program/sizing_startup.h"
+#include "sizing/documents/configuration_file.h"
+#include "sizing/screens/file_utility.h"
+#include "sizing/documents/option_report_document.h"
+#include "sizing/screens/option_viewer.h"
+#include "sizing/screens/sizing_startup.h"
 #include "sizing_program/sizing_program_test_support.h"
 
 namespace planka {

@@ -1,7 +1,7 @@
 // The option viewer: the whole screen of one option, the option-number prompt and its range,
 // keys that end the number field, and one option shown over another without stray text.
 
-#include "sizing/program/option_viewer.h"
+#include "sizing/screens/option_viewer.h"
 
 #include <gtest/gtest.h>
 

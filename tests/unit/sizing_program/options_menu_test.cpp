@@ -1,6 +1,6 @@
 // The sized genset options menu: its layout, the one-digit selection and the keys it refuses.
 
-#include "sizing/program/options_menu.h"
+#include "sizing/screens/options_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "sizing/engine/load_figures.h"
 #include "sizing/engine/model_data_files.h"
 #include "sizing/engine/option_search.h"
-#include "sizing/program/shared_block_transfer.h"
-#include "sizing/program/specification_request.h"
+#include "sizing/screens/shared_block_transfer.h"
+#include "sizing/screens/specification_request.h"
 #include "sizing_program/sizing_program_test_support.h"
 
 namespace planka {

@@ -9,8 +9,8 @@
 
 #include "common/platform/scripted_console.h"
 #include "common/ui/program_context.h"
-#include "sizing/program/configuration_screen.h"
-#include "sizing/program/sizing_program.h"
+#include "sizing/screens/configuration_screen.h"
+#include "sizing/screens/sizing_program.h"
 #include "ui/ui_test_support.h"
 
 namespace planka::testing {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sizing/program/sizing_run.h"
+#include "sizing/screens/sizing_run.h"
 #include "sizing_program/sizing_program_test_support.h"
 
 namespace planka {

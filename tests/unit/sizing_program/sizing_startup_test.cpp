@@ -2,7 +2,7 @@
 // model data load, each missing file asked for and read once it is back, a bad image ending on
 // the fatal screen, and the hand-over back to the main menu.
 
-#include "sizing/program/sizing_startup.h"
+#include "sizing/screens/sizing_startup.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "common/platform/failure.h"
 #include "failure_code.h"
 #include "sizing/engine/model_data_files.h"
-#include "sizing/program/planka02.h"
+#include "sizing/screens/planka02.h"
 #include "sizing_program/sizing_program_test_support.h"
 
 namespace planka {

@@ -1,7 +1,7 @@
 // The specification request: the scrolling dialogue, its refusals, the values it works out for
 // the document and the hand-over to PLANKA03 with the shared block.
 
-#include "sizing/program/specification_request.h"
+#include "sizing/screens/specification_request.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The accessory selection screen through a scripted console.
 
-#include "menu/transfer/accessory_selection_screen.h"
+#include "transfer/screens/accessory_selection_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "menu/transfer/part_number.h"
+#include "transfer/documents/part_number.h"
 
 namespace planka::transfer {
 namespace {

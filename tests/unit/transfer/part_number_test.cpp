@@ -1,13 +1,13 @@
 // Part numbers from the chosen options, the pole/wire pairs that cannot be built, and the
 // whole numbers that quantities are written as.
 
-#include "menu/transfer/part_number.h"
+#include "transfer/documents/part_number.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "menu/transfer/transfer_switch_state.h"
+#include "transfer/documents/transfer_switch_state.h"
 
 namespace planka::transfer {
 namespace {

@@ -1,6 +1,6 @@
 // The transfer switch definition screen through a scripted console.
 
-#include "menu/transfer/switch_definition_screen.h"
+#include "transfer/screens/switch_definition_screen.h"
 
 #include <gtest/gtest.h>
 

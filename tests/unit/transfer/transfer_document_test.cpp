@@ -1,7 +1,7 @@
 // The transfer switch specification byte for byte: golden documents for the cases users meet,
 // and the page rules checked on their own so that a golden file made from wrong code is caught.
 
-#include "menu/transfer/transfer_document.h"
+#include "transfer/documents/transfer_document.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "menu/transfer/document_wording.h"
+#include "transfer/documents/document_wording.h"
 #include "transfer/transfer_test_support.h"
 
 namespace planka::transfer {

@@ -6,7 +6,7 @@
 
 #include "common/platform/scripted_console.h"
 #include "common/ui/program_context.h"
-#include "menu/transfer/transfer_switch_state.h"
+#include "transfer/documents/transfer_switch_state.h"
 #include "ui/ui_test_support.h"
 
 namespace planka::transfer::testing {

@@ -1,6 +1,6 @@
 // The whole sequence from [F2]: definition, accessories and the document on disk.
 
-#include "menu/transfer/transfer_sequence.h"
+#include "transfer/screens/transfer_sequence.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "menu/transfer/part_number.h"
-#include "menu/transfer/transfer_switch_state.h"
+#include "transfer/documents/part_number.h"
+#include "transfer/documents/transfer_switch_state.h"
 
 namespace planka::transfer::testing {
 

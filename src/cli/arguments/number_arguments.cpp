@@ -1,0 +1,52 @@
+#include "cli/arguments/number_arguments.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "sizing/engine/sizing_option.h"
+
+namespace planka::cli {
+
+std::optional<int> wholeNumberOf(std::string_view text) {
+  int value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+CLI::Validator wholeNumberFrom(int lowest, int highest) {
+  return CLI::Validator(
+      [lowest, highest](std::string& text) -> std::string {
+        const std::optional<int> value = wholeNumberOf(text);
+        if (!value) return text + " is not a whole number";
+        if (*value < lowest || *value > highest) {
+          return text + " is not from " + std::to_string(lowest) + " to " + std::to_string(highest);
+        }
+        return {};
+      },
+      std::to_string(lowest) + "-" + std::to_string(highest));
+}
+
+CLI::Validator decimalNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value)) {
+          return text + " is not a number";
+        }
+        return {};
+      },
+      "NUMBER");
+}
+
+void addOptionNumber(CLI::App& verb, int& option) {
+  verb.add_option("--option", option, "The option number, as the option viewer lists it")
+      ->required()
+      ->type_name("N")
+      ->check(wholeNumberFrom(1, sizing::MaxOptions));
+}
+
+}  // namespace planka::cli

@@ -1,0 +1,71 @@
+#include "cli/jobs/data_location.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli/arguments/command_error.h"
+#include "common/platform/failure.h"
+#include "common/platform/files.h"
+#include "common/platform/settings.h"
+#include "sizing/engine/model_data_files.h"
+
+namespace planka::cli {
+
+namespace {
+
+// Loads one table; a failure becomes an error naming the file.
+template <typename Load>
+auto loadNamed(const std::string& directory, const char* name, Load load) {
+  const std::string path = sizing::modelDataPath(directory, name);
+  try {
+    return load(directory);
+  } catch (const Failure& failure) {
+    if (failure.code == code::BadImageFile || failure.code == code::InputPastEnd) {
+      throw fileError(path, "damaged model data file");
+    }
+    throw fileError(path, failureReason(failure));
+  }
+}
+
+}  // namespace
+
+std::string shippedDataDirectory(const std::string& executableDirectory) {
+  const std::string parent = executableDirectory == "/" ? "" : executableDirectory;
+  const std::string buildTree = parent + "/../data";
+  const std::string installedTree = parent + "/../share/planka";
+  for (const std::string& candidate : {buildTree, installedTree}) {
+    if (fileExists(sizing::modelDataPath(candidate, sizing::ModelTextFileName))) return candidate;
+  }
+  return buildTree;
+}
+
+std::string shippedDataDirectory() { return shippedDataDirectory(executableDirectory()); }
+
+std::string modelDataDirectory(const std::string& dataOption) {
+  if (!dataOption.empty()) return dataOption;
+  for (const char* name :
+       {sizing::ModelTextFileName, sizing::ModelTableFileName, sizing::RunningKwFileName}) {
+    if (fileExists(name)) return "";
+  }
+  return shippedDataDirectory();
+}
+
+sizing::ModelData loadModelDataFrom(const std::string& directory) {
+  sizing::ModelData data;
+  data.text = loadNamed(directory, sizing::ModelTextFileName,
+                        [](const std::string& d) { return sizing::loadModelText(d); });
+  data.table = loadNamed(directory, sizing::ModelTableFileName,
+                         [](const std::string& d) { return sizing::loadModelTable(d); });
+  data.runningKw = loadNamed(directory, sizing::RunningKwFileName,
+                             [](const std::string& d) { return sizing::loadRunningKwTable(d); });
+  return data;
+}
+
+void addDataOption(CLI::App& verb, std::string& dataOption) {
+  verb.add_option("--data", dataOption,
+                  "Directory of the model data files (MODELDAT.DAT, MODEL.BIN, RUNKW.BIN); "
+                  "default: the current directory when it holds them, else the data shipped "
+                  "with the programs")
+      ->type_name("DIR");
+}
+
+}  // namespace planka::cli

@@ -1,0 +1,75 @@
+// Page 5: the instrument panel and the accessories, installed and shipped loose.
+
+#include "genspec/pages/genset_pages.h"
+
+namespace planka::genspec {
+
+void writeAccessoriesPage(PageWriter& out) {
+  out.emptyLines(2);
+  out.lines({
+      "    INSTRUMENT PANEL:  A set mounted instrument panel shall include:",
+      "",
+      "       1. Dual range voltmeter + or - 2% accuracy.",
+      "",
+      "       2. Dual range ammeter + or - 2% accuracy.",
+      "",
+      "       3. Voltmeter-ammeter phase selector switch.",
+      "",
+      "       4. Lights to indicate high or low meter scale.",
+      "",
+      "       5. Direct reading pointer-type frequency meter ",
+      "          + or - 5% accuracy, 45 to 65 Hz scale.",
+      "",
+      "       6. Panel illuminating lights.",
+      "",
+      "       7. Battery charging meter.",
+      "",
+      "       8. Coolant temperature gauge (liquid cooled models).",
+      "",
+      "       9. Oil pressure gauge.",
+      "",
+      "      10. Running time meter",
+      "",
+      "      11. Voltage adjust rheostat",
+      "",
+      "",
+      "    ACCESSORIES: The following accessories shall be installed:",
+      "",
+      "       1. Block heater (liquid cooled models), thermostatically",
+      "          controlled, to keep the engine warm enough to meet the",
+      "          start-up requirement of NFPA-99.",
+      "",
+      "       2. Overvoltage protection, which shall shut the unit down after",
+      "          one second of an overvoltage of 15 % or more.",
+      "",
+      "",
+      "    ACCESSORIES: The following accessories shall be shipped loose:",
+      "",
+      "       1. Battery rack, battery cables and 12-volt batteries with the",
+      "          cold-cranking amps that the engine requires at zero degrees",
+      "          Fahrenheit, rated per SAE Standard I-537. The batteries shall",
+      "          be supplied dry, with the electrolyte shipped separately, so",
+      "          that they keep their charge until the set is started up.",
+      "",
+      "       2. 10-ampere automatic float battery charger Model 738105 with",
+      "          constant voltage regulation, current limiting, a cranking",
+      "          disconnect relay, temperature compensation for ambients from",
+      "          - 20 degrees Fahrenheit, a voltmeter and an ammeter, housed",
+      "          for conduit installation, as supplied by TARVEK COMPANY.",
+      "",
+      "       3. Gasproof seamless stainless steel flexible exhaust connection",
+      "          and a critical-grade silencer, which shall limit the exhaust",
+      "          noise to 85 dba measured at 10 feet from the silencer in a",
+      "          free field.",
+      "",
+      "       4. 16-light remote annunciator, which shall show every function",
+      "          of the controller listed in article 10 together with line",
+      "          power and generator power, with a lamp test switch and a horn",
+      "          silence switch, as required by NFPA-99 for emergency power",
+      "          systems.",
+      "",
+  });
+  out.footer();
+}
+
+}  // namespace planka::genspec
