@@ -43,7 +43,8 @@ bool hasRequiredEntries(const SizingConfiguration& configuration) {
 
 OptionList searchOptions(const SizingConfiguration& configuration, const LoadTotals& totals,
                          const ModelText& modelText, const ModelTable& modelTable,
-                         const OptionProgress& progress) {
+                         const OptionProgress& progress,
+                         std::span<const OptionTest> extraTests) {
   OptionList list;
   const std::string_view voltsPhase = voltsPhaseText(configuration.voltsPhase);
   const double dipPercent = voltageDipPercent(configuration.voltageDip);
@@ -106,6 +107,14 @@ OptionList searchOptions(const SizingConfiguration& configuration, const LoadTot
     }
     option.over85 = totalRunningKw / option.deratedKw > 0.85f ? 1.0f : 0.0f;
     if (!allFinite(option)) continue;  // figures too large for single precision
+    bool passes = true;
+    for (const OptionTest& test : extraTests) {
+      if (!test(OptionCandidate{i, option, model})) {
+        passes = false;
+        break;
+      }
+    }
+    if (!passes) continue;
 
     list.optionCount = static_cast<std::int16_t>(list.optionCount + 1);
     list.options[static_cast<std::size_t>(list.optionCount)] = option;
