@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <new>
 
 #include "cli/arguments/command_error.h"
 #include "cli/verbs/verbs.h"
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
     // An empty message: the verb has said everything already.
     if (*e.what() != '\0') std::cerr << e.what() << std::endl;
     return e.exitStatus;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "planka: out of memory" << std::endl;
+    return planka::cli::exit_status::FileError;
   } catch (const std::exception& e) {
     // Memory or a library refusing its input: still one line and a failing status.
     std::cerr << "planka: " << e.what() << std::endl;

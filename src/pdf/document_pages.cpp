@@ -85,11 +85,38 @@ void addRunningOn(std::vector<Sheet>& sheets, const Page& page) {
   }
 }
 
+// The pages the bytes make, counted without splitting them.
+std::size_t pageCount(std::string_view bytes) {
+  std::size_t pages = 0;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find(FormFeed, start)) != std::string_view::npos;
+       start = end + 1) {
+    ++pages;
+  }
+  return pages + (holdsText(bytes.substr(start)) ? 1 : 0);
+}
+
+std::size_t sheetCount(const std::vector<Page>& pages) {
+  std::size_t sheets = 0;
+  for (const Page& page : pages) {
+    sheets += page.empty() ? 1 : (page.size() + SheetLines - 1) / SheetLines;
+  }
+  return sheets;
+}
+
+std::string tooManyReason(std::size_t count, const char* what) {
+  return "it has " + std::to_string(count) + " " + what + "; a document has at most " +
+         std::to_string(MostSheets);
+}
+
 }  // namespace
 
 DocumentReading readDocumentPages(std::string_view bytes) {
   if (!holdsText(bytes)) return {std::nullopt, "it is empty"};
   if (std::string reason = binaryReason(bytes); !reason.empty()) return {std::nullopt, reason};
+  if (const std::size_t pages = pageCount(bytes); pages > MostSheets) {
+    return {std::nullopt, tooManyReason(pages, "pages")};
+  }
 
   const std::vector<Page> pages = splitPages(bytes);
   for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -105,6 +132,10 @@ DocumentReading readDocumentPages(std::string_view bytes) {
 
   DocumentPages document;
   document.kind = recogniseKind(pages.front());
+  if (const std::size_t sheets = sheetCount(pages);
+      sheets > MostSheets && document.kind == DocumentKind::OptionReport) {
+    return {std::nullopt, tooManyReason(sheets, "sheets")};
+  }
   document.project = projectOf(document.kind, pages.front());
   for (std::size_t p = 0; p < pages.size(); ++p) {
     if (pages[p].size() > SheetLines) {

@@ -10,6 +10,7 @@
 // to 64. The one exception is the option report, whose load list runs on over the paper's page
 // boundary; such a page continues on the next sheet, as it does on the printer.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ namespace planka::pdf {
 
 inline constexpr int SheetColumns = 80;
 inline constexpr int SheetLines = 66;
+// The most sheets a document of ours may fill. Our longest document has a few dozen pages; the
+// limit keeps a file of form feeds (4 MB of them would be four million pages) from being drawn
+// into a PDF of gigabytes, and is checked before anything is drawn.
+inline constexpr std::size_t MostSheets = 1000;
 
 // One sheet: its lines in code page 437, without line ends and trailing blanks.
 using Sheet = std::vector<std::string>;
@@ -41,7 +46,9 @@ struct DocumentReading {
 // feed, or a CR that does not end a line), a line wider than 80 columns (trailing blanks do not
 // count) or a page longer than 66 lines. A lone LF is taken as a line end too. Text after the
 // last form feed makes a sheet only when it holds more than blanks and line ends, as the
-// transfer switch document ends with empty lines after its last form feed.
+// transfer switch document ends with empty lines after its last form feed. A document of more
+// than MostSheets pages (or sheets, an option report's running on counted) is refused with its
+// count; the pages are counted before they are split.
 DocumentReading readDocumentPages(std::string_view bytes);
 
 }  // namespace planka::pdf

@@ -2,6 +2,8 @@
 
 #include <cairo-pdf.h>
 
+#include <new>
+
 #include "pdf/pdf_error.h"
 
 namespace planka::pdf {
@@ -15,9 +17,14 @@ void check(cairo_status_t status) {
 
 }  // namespace
 
-PdfCanvas::PdfCanvas(PaperSize paper, const PdfMetadata& metadata) : paper_(paper) {
+PdfCanvas::PdfCanvas(PaperSize paper, const PdfMetadata& metadata)
+    : PdfCanvas(paper, metadata, {}) {}
+
+PdfCanvas::PdfCanvas(PaperSize paper, const PdfMetadata& metadata, PdfByteSink sink)
+    : paper_(paper), sink_(std::move(sink)) {
+  if (!sink_) sink_ = [this](std::string_view bytes) { bytes_.append(bytes); };
   surface_ =
-      cairo_pdf_surface_create_for_stream(&PdfCanvas::append, &bytes_, paper.width, paper.height);
+      cairo_pdf_surface_create_for_stream(&PdfCanvas::append, this, paper.width, paper.height);
   cr_ = cairo_create(surface_);
   const cairo_status_t status = cairo_status(cr_);
   if (status != CAIRO_STATUS_SUCCESS) {
@@ -43,9 +50,18 @@ std::string PdfCanvas::finish() {
   return std::move(bytes_);
 }
 
+// Called by cairo, from C: every exception ends here and becomes cairo's status, which the
+// surface keeps and finish() reports.
 cairo_status_t PdfCanvas::append(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
+  try {
+    static_cast<PdfCanvas*>(closure)->sink_(
+        std::string_view(reinterpret_cast<const char*>(data), length));
+    return CAIRO_STATUS_SUCCESS;
+  } catch (const std::bad_alloc&) {
+    return CAIRO_STATUS_NO_MEMORY;
+  } catch (...) {
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
 }
 
 }  // namespace planka::pdf

@@ -60,6 +60,15 @@ sizing::ModelData loadModelDataFrom(const std::string& directory) {
   return data;
 }
 
+std::vector<std::string> modelDataFiles(const std::string& directory) {
+  std::vector<std::string> paths;
+  for (const char* name :
+       {sizing::ModelTextFileName, sizing::ModelTableFileName, sizing::RunningKwFileName}) {
+    paths.push_back(sizing::modelDataPath(directory, name));
+  }
+  return paths;
+}
+
 void addDataOption(CLI::App& verb, std::string& dataOption) {
   verb.add_option("--data", dataOption,
                   "Directory of the model data files (MODELDAT.DAT, MODEL.BIN, RUNKW.BIN); "

@@ -5,6 +5,7 @@
 // executable. A missing or damaged data file is an error naming the file.
 
 #include <string>
+#include <vector>
 
 #include "sizing/engine/model_data.h"
 
@@ -29,6 +30,10 @@ std::string modelDataDirectory(const std::string& dataOption);
 // The three tables read from `directory` ("" for the current one); CommandError naming the
 // file that is missing, unreadable or damaged.
 sizing::ModelData loadModelDataFrom(const std::string& directory);
+
+// The paths of the three model data files in `directory`, the files a document is made from
+// besides the job.
+std::vector<std::string> modelDataFiles(const std::string& directory);
 
 // Adds "--data DIR" to a verb, bound to `dataOption`.
 void addDataOption(CLI::App& verb, std::string& dataOption);

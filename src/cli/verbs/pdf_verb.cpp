@@ -106,7 +106,7 @@ void runPdf(PdfOptions options) {
   if (!options.outDirectory.empty()) {
     writeNewFileIn(options.outDirectory, outputStem(document), ".pdf", bytes);
   } else {
-    writeDocument(options.output, bytes);
+    writeDocument(options.output, bytes, {options.input});
   }
 }
 

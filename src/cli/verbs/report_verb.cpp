@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/jobs/data_location.h"
 #include "cli/output/document_output.h"
@@ -26,11 +27,16 @@ struct ReportOptions {
 };
 
 void runReport(const ReportOptions& options) {
-  const sizing::ModelData models = loadModelDataFrom(modelDataDirectory(options.data));
+  const std::string data = modelDataDirectory(options.data);
+  const sizing::ModelData models = loadModelDataFrom(data);
   const SizedJob sized = readAndSizeJob(options.job, models);
-  writeDocument(options.output, reportDocument(options.pdf, options.output,
-                                               optionReportBytes(sized, options.option, models),
-                                               sized, options.option, models));
+  std::vector<std::string> inputs = modelDataFiles(data);
+  inputs.push_back(options.job);
+  writeDocument(options.output,
+                reportDocument(options.pdf, options.output,
+                               optionReportBytes(sized, options.option, models), sized,
+                               options.option, models),
+                inputs);
 }
 
 }  // namespace

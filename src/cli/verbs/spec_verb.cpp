@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/jobs/data_location.h"
 #include "cli/output/document_output.h"
@@ -26,10 +27,13 @@ struct SpecOptions {
 };
 
 void runSpec(const SpecOptions& options) {
-  const sizing::ModelData models = loadModelDataFrom(modelDataDirectory(options.data));
+  const std::string data = modelDataDirectory(options.data);
+  const sizing::ModelData models = loadModelDataFrom(data);
   const SizedJob sized = readAndSizeJob(options.job, models);
+  std::vector<std::string> inputs = modelDataFiles(data);
+  inputs.push_back(options.job);
   writeDocument(options.output,
-                gensetSpecificationBytes(sized, options.option, models, options.answers));
+                gensetSpecificationBytes(sized, options.option, models, options.answers), inputs);
 }
 
 }  // namespace

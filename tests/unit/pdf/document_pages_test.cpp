@@ -81,10 +81,18 @@ TEST(DocumentPages, ALoneLineFeedEndsALineToo) {
   EXPECT_EQ(reading.document->sheets, (std::vector<Sheet>{{"a", "b", "c"}}));
 }
 
-std::string linesOf(int count, const std::string& text = "x") {
-  std::string page;
-  for (int i = 0; i < count; ++i) page += text + "\r\n";
-  return page;
+std::string repeated(const std::string& text, int count) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) bytes += text;
+  return bytes;
+}
+
+std::string linesOf(int count, const std::string& text = "x") { return repeated(text + "\r\n", count); }
+
+std::string optionReportHeading() {
+  return "                         T A R V E K   G E N E R A T O R S\r\n\r\n"
+         "                             GENERATOR SIZING SOFTWARE\r\n\r\n\r\n"
+         "      PROJECT: LONG LIST                       DATE: 12-22-2026  TIME: 10:30:00\r\n";
 }
 
 TEST(DocumentPages, EightyColumnsAndSixtySixLinesFitAndTrailingBlanksDoNotCount) {
@@ -96,12 +104,15 @@ TEST(DocumentPages, EightyColumnsAndSixtySixLinesFitAndTrailingBlanksDoNotCount)
   EXPECT_EQ(reading.document->sheets[0][65], wide);
 }
 
+TEST(DocumentPages, AThousandPagesAreTheMostADocumentHas) {
+  const DocumentReading reading = readDocumentPages(repeated("x\r\n\f", 1000));
+  ASSERT_TRUE(reading.document) << reading.refusal;
+  EXPECT_EQ(reading.document->sheets.size(), 1000u);
+}
+
 TEST(DocumentPages, TheOptionReportsLoadListRunsOnOverTheNextSheet) {
-  const std::string heading =
-      "                         T A R V E K   G E N E R A T O R S\r\n\r\n"
-      "                             GENERATOR SIZING SOFTWARE\r\n\r\n\r\n"
-      "      PROJECT: LONG LIST                       DATE: 12-22-2026  TIME: 10:30:00\r\n";
-  const DocumentReading reading = readDocumentPages(heading + linesOf(90, "load") + "\fpage 2\f");
+  const DocumentReading reading =
+      readDocumentPages(optionReportHeading() + linesOf(90, "load") + "\fpage 2\f");
   ASSERT_TRUE(reading.document) << reading.refusal;
   EXPECT_EQ(reading.document->kind, DocumentKind::OptionReport);
   EXPECT_EQ(reading.document->project, "LONG LIST");
@@ -145,7 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"LineTooWide", "ok\r\n" + std::string(81, 'W') + "\r\n",
                                   "line 2 of page 1 is 81 characters wide; a page holds 80"},
                       RefusedCase{"PageTooLong", "page one\f" + linesOf(67) + "\f",
-                                  "page 2 has 67 lines; a page holds 66"}),
+                                  "page 2 has 67 lines; a page holds 66"},
+                      // Counted before anything is split: no PDF of gigabytes from form feeds.
+                      RefusedCase{"MorePagesThanAnyDocument", repeated("x\r\n\f", 1001),
+                                  "it has 1001 pages; a document has at most 1000"},
+                      RefusedCase{"PagesOfFormFeedsAfterText", "x" + repeated("\f", 4000) + "x",
+                                  "it has 4001 pages; a document has at most 1000"},
+                      RefusedCase{"AnOptionReportRunningOnOverTooManySheets",
+                                  optionReportHeading() + linesOf(66 * 1000 + 1, "load"),
+                                  "it has 1001 sheets; a document has at most 1000"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST(DocumentKinds, CodesAndNamesForTheFileNameAndTitle) {
