@@ -1,6 +1,8 @@
 # Where an installation puts the system (GNU layout under the prefix):
 #   bin/                 PLANKA01, PLANKA02, PLANKA03 side by side (a hand-over looks for its
 #                        sibling only beside the running program) and the planka command
+#   libexec/planka/      planka-pdf, the PDF helper planka hands its PDF verbs to (found from
+#                        planka's own directory, never from PATH)
 #   share/planka/        the shipped data files that "planka start" copies into a job folder,
 #                        the installation settings file planka.ini and the sample jobs
 #   share/man/           the manual pages
@@ -15,6 +17,7 @@ foreach(program PLANKA01 PLANKA02 PLANKA03 planka)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
+install(TARGETS planka-pdf RUNTIME DESTINATION ${PLANKA_PDF_HELPER_INSTALL_DIR})
 
 install(FILES ${CMAKE_BINARY_DIR}/data/MODELDAT.DAT ${CMAKE_BINARY_DIR}/data/MODEL.BIN
               ${CMAKE_BINARY_DIR}/data/RUNKW.BIN ${CMAKE_BINARY_DIR}/data/SETUP.INT

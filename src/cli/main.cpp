@@ -2,14 +2,25 @@
 // batches. Each verb is registered from its own file (verbs.h); this file parses the command
 // line and turns every way a verb can end into its exit status and one message on standard
 // error. Nothing here touches the terminal.
+//
+// The same file is the PDF helper, planka-pdf (output/pdf_helper.h), when built with
+// PLANKA_PDF_HELPER: it then installs the PDF maker of the graphics libraries before parsing.
+// planka itself has none and hands the verbs that write a PDF over to the helper, so that every
+// other verb starts without loading cairo, pango and fontconfig.
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <new>
 
 #include "cli/arguments/command_error.h"
+#include "cli/output/pdf_helper.h"
 #include "cli/verbs/verbs.h"
 #include "planka_version.h"
+
+#ifdef PLANKA_PDF_HELPER
+#include "cli/output/pdf_maker.h"
+#include "cli/pdf/graphics_pdf_maker.h"
+#endif
 
 namespace {
 
@@ -51,6 +62,11 @@ int usageFailure(const CLI::App& app, const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef PLANKA_PDF_HELPER
+  planka::cli::runningAsPdfHelper();
+  planka::cli::installPdfMaker(planka::cli::graphicsPdfMaker());
+#endif
+  planka::cli::rememberCommandLine(argc, argv);
   CLI::App app(kDescription, "planka");
   app.set_version_flag("--version", std::string("planka ") + PLANKA_VERSION_TEXT);
   app.require_subcommand(0, 1);

@@ -1,6 +1,8 @@
 """Counts the instructions of one sizing, of loading the model data, and of a key that changes
 nothing on the configuration screen, with callgrind (valgrind), and compares the time of loading
-the model data with the time of only reading its files (Google Benchmark).
+the model data with the time of only reading its files (Google Benchmark). And the start of the
+command: `planka size` of one job from exec to exit against a minimal C++ program, in
+instructions and in the shared objects the loader maps.
 
     python3 instruction_counts.py --bin build/bin --data build/data [--check]
 
@@ -9,6 +11,14 @@ them (callgrind's --toggle-collect). The key is counted in the real PLANKA02 on 
 (see terminal_bytes.py): a run with 40 presses of [F7] less a run with none, over 40. Instruction
 counts are exact and the same on every run, so --check fails (exit status 1) above a ceiling. The
 time ratio is printed only: times vary with the machine and its load.
+
+The minimal C++ program is the smallest one that uses the C++ runtime, as every C++ command
+does: it writes one line with std::cout. It is compiled here with the system's c++ at -O2, the
+way Debian builds a C++ program (the shared libstdc++), and started the same way as planka
+(exec from here, the same folder, standard input and output on /dev/null). The two are run
+interleaved, three times each, and the medians compared; the ratio of their times over 41
+interleaved runs is printed too, and so is the ratio against a program that uses nothing at all
+(`int main() { return 0; }`, which is all process start).
 """
 
 import argparse
@@ -16,9 +26,11 @@ import json
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -40,6 +52,17 @@ COUNTS = [
     ("reading the 3 model data files alone", 16000, 22500),
     ("a key that changes nothing ([F7], PLANKA02)", 300, 4000),
 ]
+
+
+# planka size of one job against the minimal C++ program: instructions (ceiling) and shared
+# objects mapped (no more than the minimal program's).
+START_RATIO_CEILING = 1.5
+START_RUNS = 3
+TIME_RUNS = 41
+START_JOB = "HOSPITAL.GSC"
+MINIMAL_CPP = '#include <iostream>\nint main() { std::cout << "planka" << std::endl; }\n'
+EMPTY_CPP = "int main() { return 0; }\n"
+REPOSITORY = os.path.dirname(os.path.dirname(HERE))
 
 
 def callgrind(argv, toggle=None, cwd=None):
@@ -101,6 +124,50 @@ def measure(bin_dir, data_dir):
     }
 
 
+def shared_objects(argv, cwd):
+    """The shared objects the dynamic loader maps for a command (LD_DEBUG=libs)."""
+    result = subprocess.run(argv, cwd=cwd, check=True, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                            env=dict(os.environ, LD_DEBUG="libs"))
+    return sorted({os.path.basename(line.split("calling init: ", 1)[1].strip())
+                   for line in result.stderr.decode(errors="replace").splitlines()
+                   if "calling init: " in line})
+
+
+def timed(argv, cwd):
+    start = time.perf_counter()
+    subprocess.run(argv, cwd=cwd, check=True, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL)
+    return time.perf_counter() - start
+
+
+def start_cost(bin_dir):
+    """planka size of one job against the minimal C++ programs, all started alike."""
+    with tempfile.TemporaryDirectory(prefix="planka-start-bench-") as scratch:
+        programs = {}
+        for name, source in (("minimal", MINIMAL_CPP), ("empty", EMPTY_CPP)):
+            path = os.path.join(scratch, name + ".cpp")
+            with open(path, "w") as f:
+                f.write(source)
+            programs[name] = [os.path.join(scratch, name)]
+            subprocess.run(["c++", "-O2", "-o", programs[name][0], path], check=True)
+        shutil.copy(os.path.join(REPOSITORY, "data", "examples", START_JOB), scratch)
+        programs["planka"] = [os.path.join(bin_dir, "planka"), "size", START_JOB]
+        counts = {name: [] for name in programs}
+        for _ in range(START_RUNS):
+            for name, argv in programs.items():
+                counts[name].append(callgrind(argv, cwd=scratch))
+        times = {name: [] for name in programs}
+        for argv in programs.values():
+            timed(argv, scratch)  # the page cache warm for all
+        for _ in range(TIME_RUNS):
+            for name, argv in programs.items():
+                times[name].append(timed(argv, scratch))
+        return ({name: statistics.median(c) for name, c in counts.items()},
+                {name: statistics.median(t) for name, t in times.items()},
+                {name: shared_objects(argv, scratch) for name, argv in programs.items()})
+
+
 def load_time_ratio(bin_dir):
     """Median time of loading the model data over that of reading its files, interleaved."""
     result = subprocess.run(
@@ -134,6 +201,28 @@ def main():
         print("%-60s %9d %9d %9d%s" % (name, counts[name], floor, ceiling, mark))
     print("%-60s %9.2f %9.2f" % ("time of loading the model data / of reading its files",
                                  load_time_ratio(bin_dir), 1.5))
+
+    counts, times, objects = start_cost(bin_dir)
+    ratio = counts["planka"] / counts["minimal"]
+    print()
+    print("%-60s %9s %9s" % ("start to exit (callgrind)", "instr.", "objects"))
+    for name, label in (("planka", "planka size " + START_JOB),
+                        ("minimal", "minimal C++ program (one line to std::cout)"),
+                        ("empty", "int main() { return 0; }")):
+        print("%-60s %9d %9d" % (label, counts[name], len(objects[name])))
+    mark = ""
+    if ratio > START_RATIO_CEILING:
+        mark = "  over the ceiling"
+        failed.append("planka size against the minimal C++ program")
+    if len(objects["planka"]) > len(objects["minimal"]):
+        mark += "  more shared objects than the minimal program: " + ", ".join(objects["planka"])
+        failed.append("the shared objects of planka size")
+    print("%-60s %9.2f %9s %9.2f%s" % ("instructions, planka size / minimal C++ program", ratio,
+                                       "", START_RATIO_CEILING, mark))
+    print("%-60s %9.2f" % ("time, planka size / minimal C++ program (%d interleaved runs)"
+                           % TIME_RUNS, times["planka"] / times["minimal"]))
+    print("%-60s %9.2f" % ("time, planka size / int main() { return 0; }",
+                           times["planka"] / times["empty"]))
     if arguments.check and failed:
         print("over the ceiling: " + ", ".join(failed), file=sys.stderr)
         return 1

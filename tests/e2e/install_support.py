@@ -16,6 +16,8 @@ from harness import bin_dir
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"]
 PROGRAMS = ["PLANKA01", "PLANKA02", "PLANKA03", "planka"]
+# planka's PDF helper, under the prefix; planka finds it from its own directory.
+PDF_HELPER = "libexec/planka/planka-pdf"
 COMMAND_SECONDS = 120
 
 
@@ -72,6 +74,9 @@ class StagedInstall:
 
     def program(self, name):
         return os.path.join(self.root, "bin", name)
+
+    def pdf_helper(self):
+        return os.path.join(self.root, PDF_HELPER)
 
     def data(self, name=""):
         return os.path.join(self.root, "share", "planka", name)

@@ -11,8 +11,8 @@ import tempfile
 import unittest
 
 from harness import TerminalTestCase
-from install_support import (DATA_FILES, PROGRAMS, StagedInstall, build_dir, is_cmake_build,
-                             project_version, run, source_examples)
+from install_support import (DATA_FILES, PDF_HELPER, PROGRAMS, StagedInstall, build_dir,
+                             is_cmake_build, project_version, run, source_examples)
 from sizing_steps import leave_from_options_menu, start_retrieving
 
 TITLE = "S  I  Z  I  N  G"
@@ -39,7 +39,7 @@ def run_quietly(argv, cwd):
 
 class InstalledTreeTest(unittest.TestCase):
     def test_the_tree_holds_programs_data_pages_and_documentation(self):
-        expected = ["bin/" + p for p in PROGRAMS]
+        expected = ["bin/" + p for p in PROGRAMS] + [PDF_HELPER]
         expected += ["share/planka/" + f for f in DATA_FILES + ["planka.ini"]]
         expected += ["share/planka/examples/" + f for f in source_examples()]
         expected += ["share/man/man1/%s.1.gz" % p for p in PROGRAMS]
@@ -49,8 +49,8 @@ class InstalledTreeTest(unittest.TestCase):
         for path in expected:
             with self.subTest(path=path):
                 self.assertTrue(os.path.isfile(os.path.join(TREE.root, path)))
-        for program in PROGRAMS:
-            mode = os.stat(TREE.program(program)).st_mode
+        for program in [TREE.program(p) for p in PROGRAMS] + [TREE.pdf_helper()]:
+            mode = os.stat(program).st_mode
             self.assertTrue(mode & stat.S_IXOTH, program)
         for name in DATA_FILES:
             self.assertTrue(filecmp.cmp(TREE.data(name), os.path.join(build_dir(), "data", name),
@@ -210,6 +210,90 @@ class LauncherTest(unittest.TestCase):
         self.assertFalse(os.path.exists(self.report))
         # The copy that could not be made is not left half-made.
         self.assertFalse(os.path.exists(os.path.join(self.jobs, "new", "MODEL.BIN")))
+
+
+RUNTIME_LIBRARIES = ("ld-linux", "libc.so", "libm.so", "libstdc++.so", "libgcc_s.so")
+
+
+def loaded_libraries(argv, cwd):
+    """The shared objects the dynamic loader maps for a command (LD_DEBUG=libs), and its result."""
+    result = subprocess.run(argv, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, timeout=60,
+                            env=dict(os.environ, LD_DEBUG="libs"))
+    names = set()
+    for line in result.stderr.decode(errors="replace").splitlines():
+        if "calling init: " in line:
+            names.add(os.path.basename(line.split("calling init: ", 1)[1].strip()))
+    return names, result
+
+
+class PdfHelperTest(unittest.TestCase):
+    """The PDF verbs run in the helper in libexec, found from planka's own directory; every other
+    verb starts without the graphics libraries."""
+
+    def setUp(self):
+        scratch = tempfile.mkdtemp(prefix="planka-helper-")
+        self.addCleanup(shutil.rmtree, scratch, True)
+        self.root = os.path.join(scratch, "opt")
+        shutil.copytree(TREE.root, self.root, symlinks=True)
+        self.cwd = os.path.join(scratch, "cwd")
+        os.mkdir(self.cwd)
+        shutil.copy(TREE.data("examples/HOUSE.GSC"), self.cwd)
+        self.planka = os.path.join(self.root, "bin", "planka")
+
+    def test_size_loads_no_graphics_library_and_the_pdf_verbs_are_the_helpers(self):
+        names, result = loaded_libraries([self.planka, "size", "HOUSE.GSC"], self.cwd)
+        self.assertEqual(result.returncode, 0)
+        # The C and C++ runtimes alone.
+        self.assertIn("libc.so.6", names)
+        self.assertEqual([n for n in names if not n.startswith(RUNTIME_LIBRARIES)], [], names)
+        # The report's PDF, on the shipped data and settings planka itself would read.
+        names, result = loaded_libraries([self.planka, "report", "HOUSE.GSC", "--option", "1",
+                                          "--pdf", "-o", "HOUSE.pdf"], self.cwd)
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        self.assertIn("libcairo.so.2", names)
+        with open(os.path.join(self.cwd, "HOUSE.pdf"), "rb") as f:
+            self.assertEqual(f.read(5), b"%PDF-")
+        report = run_quietly([self.planka, "report", "HOUSE.GSC", "--option", "1"], self.cwd)
+        self.assertEqual(report.returncode, 0, report.stderr)
+        if shutil.which("pdftotext"):
+            text = run(["pdftotext", "-layout", "HOUSE.pdf", "-"],
+                       cwd=self.cwd).stdout.decode()
+            # The telephone line of the installation settings, as planka writes it.
+            phone = [line for line in report.stdout.decode("cp437").splitlines()
+                     if "(800)" in line]
+            self.assertTrue(phone)
+            self.assertIn(phone[0].strip(), text)
+
+    def test_a_missing_helper_is_one_line_and_no_other_helper_is_taken(self):
+        os.remove(os.path.join(self.root, PDF_HELPER))
+        # A helper of the same name on PATH and in the current folder is never the one started.
+        decoys = os.path.join(self.cwd, "decoys")
+        os.mkdir(decoys)
+        marker = os.path.join(self.cwd, "decoy-started")
+        for folder in (decoys, self.cwd, os.path.join(self.cwd, "libexec", "planka")):
+            os.makedirs(folder, exist_ok=True)
+            path = os.path.join(folder, "planka-pdf")
+            with open(path, "w") as f:
+                f.write("#!/bin/sh\ntouch %s\n" % marker)
+            os.chmod(path, 0o755)
+        env = dict(os.environ, PATH=decoys + ":" + os.environ.get("PATH", "/usr/bin"))
+        for args in (["pdf", "HOUSE.GSC", "-o", "OUT.pdf"],
+                     ["report", "HOUSE.GSC", "--option", "1", "--pdf", "-o", "OUT.pdf"]):
+            with self.subTest(args=args):
+                result = subprocess.run([self.planka, *args], cwd=self.cwd, env=env,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, timeout=60)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(result.stderr.decode(),
+                                 "%s: the PDF helper of planka cannot be started: No such file "
+                                 "or directory\n" % os.path.join(self.root, PDF_HELPER))
+                self.assertFalse(os.path.exists(marker))
+                self.assertFalse(os.path.exists(os.path.join(self.cwd, "OUT.pdf")))
+        # The verbs that write no PDF do not need it.
+        size = run_quietly([self.planka, "size", "HOUSE.GSC"], self.cwd)
+        self.assertEqual(size.returncode, 0, size.stderr)
 
 
 class InstalledFirstRunTest(TerminalTestCase):

@@ -8,8 +8,8 @@ import subprocess
 import tempfile
 import unittest
 
-from install_support import (DATA_FILES, PROGRAMS, REPOSITORY, build_dir, is_cmake_build, project_version,
-                             run, source_examples)
+from install_support import (DATA_FILES, PDF_HELPER, PROGRAMS, REPOSITORY, build_dir,
+                             is_cmake_build, project_version, run, source_examples)
 
 
 def setUpModule():
@@ -68,6 +68,7 @@ class PackageTest(unittest.TestCase):
             with self.subTest(path=path):
                 self.assertEqual(owner, "root/root")
         expected = {"/usr/bin/" + p: "-rwxr-xr-x" for p in PROGRAMS}
+        expected["/usr/" + PDF_HELPER] = "-rwxr-xr-x"
         for name in DATA_FILES + ["planka.ini"]:
             expected["/usr/share/planka/" + name] = "-rw-r--r--"
         for name in source_examples():
@@ -132,6 +133,15 @@ class ExtractedPackageTest(unittest.TestCase):
                             cwd=source)
                 self.assertTrue(result.stdout)
                 self.assertEqual(result.stdout, built.stdout)
+
+    def test_a_pdf_from_the_extracted_tree(self):
+        # planka hands it to the extracted helper, which reads the extracted data.
+        shutil.copy(os.path.join(REPOSITORY, "data", "examples", "HOUSE.GSC"), self.cwd)
+        result = self.planka("report", "HOUSE.GSC", "--option", "1", "--pdf", "-o", "HOUSE.pdf")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        with open(os.path.join(self.cwd, "HOUSE.pdf"), "rb") as f:
+            self.assertEqual(f.read(5), b"%PDF-")
 
     def test_the_manual_pages_render_without_warnings(self):
         if shutil.which("man") is None:

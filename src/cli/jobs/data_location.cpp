@@ -3,9 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/arguments/command_error.h"
+#include "cli/output/pdf_helper.h"
 #include "common/platform/failure.h"
 #include "common/platform/files.h"
-#include "common/platform/settings.h"
 #include "sizing/engine/model_data_files.h"
 
 namespace planka::cli {
@@ -38,7 +38,7 @@ std::string shippedDataDirectory(const std::string& executableDirectory) {
   return buildTree;
 }
 
-std::string shippedDataDirectory() { return shippedDataDirectory(executableDirectory()); }
+std::string shippedDataDirectory() { return shippedDataDirectory(plankaDirectory()); }
 
 std::string modelDataDirectory(const std::string& dataOption) {
   if (!dataOption.empty()) return dataOption;

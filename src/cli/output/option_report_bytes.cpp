@@ -1,4 +1,5 @@
 #include "cli/output/option_report_bytes.h"
+#include "cli/output/pdf_helper.h"
 
 #include "common/platform/settings.h"
 
@@ -22,7 +23,7 @@ sizing::OptionReportInput optionReportInputOf(const SizedJob& sized, int option,
 std::string optionReportBytes(const SizedJob& sized, int option, const sizing::ModelData& models) {
   // The programs' own settings file, found as they find it.
   const InstallationSettings settings =
-      loadInstallationSettings(installationSettingsDirectory(executableDirectory()));
+      loadInstallationSettings(installationSettingsDirectory(plankaDirectory()));
   return sizing::buildOptionReport(
       optionReportInputOf(sized, option, models, settings.applicationsPhone));
 }

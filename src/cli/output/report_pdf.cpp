@@ -3,12 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/arguments/command_error.h"
-#include "cli/output/option_report_bytes.h"
 #include "cli/output/paper_option.h"
-#include "pdf/document_pdf.h"
-#include "pdf/paper.h"
+#include "cli/output/pdf_maker.h"
 #include "pdf/pdf_error.h"
-#include "pdf/sizing_chart.h"
 
 namespace planka::cli {
 
@@ -24,12 +21,10 @@ std::string reportDocument(const ReportPdfOptions& options, const DocumentOutput
                            const std::string& report, const SizedJob& sized, int option,
                            const sizing::ModelData& models) {
   if (!options.pdf) return report;
+  PdfMaker& maker = pdfMaker();  // in planka itself: the hand-over to the PDF helper
   refusePdfOnTerminal(output, "-o OUT.pdf");
-  const std::string noPhone;  // the chart shows none
-  const pdf::SizingChart chart =
-      pdf::sizingChartOf(optionReportInputOf(sized, option, models, noPhone));
   try {
-    return pdf::optionReportToPdf(report, chart, *pdf::paperNamed(options.paper));
+    return maker.reportPdf(report, sized, option, models, options.paper);
   } catch (const pdf::PdfError& error) {
     throw CommandError(exit_status::FileError, std::string("planka: ") + error.what());
   }

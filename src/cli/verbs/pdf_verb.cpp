@@ -15,13 +15,10 @@
 #include "cli/output/document_output.h"
 #include "cli/output/new_file_output.h"
 #include "cli/output/paper_option.h"
+#include "cli/output/pdf_maker.h"
 #include "cli/verbs/verbs.h"
 #include "common/platform/failure.h"
 #include "common/platform/files.h"
-#include "pdf/document_kind.h"
-#include "pdf/document_pages.h"
-#include "pdf/document_pdf.h"
-#include "pdf/paper.h"
 #include "pdf/pdf_error.h"
 
 namespace planka::cli {
@@ -67,16 +64,13 @@ std::string readDocumentInput(const std::string& input) {
 }
 
 // "OPT-20261223-142501", from the kind the bytes show and the local time.
-std::string outputStem(std::string_view document) {
-  const pdf::DocumentReading reading = pdf::readDocumentPages(document);
-  const pdf::DocumentKind kind =
-      reading.document ? reading.document->kind : pdf::DocumentKind::Other;
+std::string outputStem(PdfMaker& maker, std::string_view document) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   ::localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  return std::string(pdf::kindCode(kind)) + "-" + stamp;
+  return maker.kindCode(document) + "-" + stamp;
 }
 
 // "JOB.OPT" -> "JOB.pdf", beside the document.
@@ -89,6 +83,9 @@ std::string pdfNameBeside(const std::string& document) {
 }
 
 void runPdf(PdfOptions options) {
+  // In planka itself this hands the command line over to the PDF helper, before standard input
+  // is read.
+  PdfMaker& maker = pdfMaker();
   // Standard input has no name to give the PDF: it goes to standard output, as with "-o -",
   // but never to a terminal.
   if (options.output.file.empty() && options.outDirectory.empty() && options.input != "-") {
@@ -99,12 +96,12 @@ void runPdf(PdfOptions options) {
   const std::string document = readDocumentInput(options.input);
   std::string bytes;
   try {
-    bytes = pdf::documentToPdf(document, *pdf::paperNamed(options.paper));
+    bytes = maker.documentPdf(document, options.paper);
   } catch (const pdf::PdfError& error) {
     throw fileError(inputName(options.input), error.what());
   }
   if (!options.outDirectory.empty()) {
-    writeNewFileIn(options.outDirectory, outputStem(document), ".pdf", bytes);
+    writeNewFileIn(options.outDirectory, outputStem(maker, document), ".pdf", bytes);
   } else {
     writeDocument(options.output, bytes, {options.input});
   }

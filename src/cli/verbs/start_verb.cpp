@@ -17,7 +17,7 @@
 #include "cli/jobs/data_location.h"
 #include "cli/jobs/job_folder.h"
 #include "cli/verbs/verbs.h"
-#include "common/platform/settings.h"
+#include "cli/output/pdf_helper.h"
 
 namespace planka::cli {
 
@@ -33,7 +33,7 @@ std::string shownPath(const std::string& path) {
 }  // namespace
 
 void startSystem(const std::string& folder) {
-  const std::string programDirectory = executableDirectory();
+  const std::string programDirectory = plankaDirectory();
   const std::string shipped = shippedDataDirectory(programDirectory);
   const auto copied = seedJobFolder(folder, shipped);
   if (const std::string report = seedingReport(copied, shownPath(shipped), shownPath(folder));
