@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "cli/formats/figure_text.h"
+#include "cli/formats/machine_words.h"
 #include "common/text/cp437.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/documents/option_texts.h"
+#include "sizing/engine/starting_method.h"
 
 namespace planka::cli {
 
@@ -30,23 +32,34 @@ const std::vector<std::string> kJobColumns{"file",
 const std::vector<std::string> kOptionColumns{
     "option",           "setModel", "frame",          "cooling",     "ratedKw",   "deratedKw",
     "percentUsed",      "ratedKva", "maxStartingKva", "powerFactor", "startMode", "startModeText",
-    "actualDipPercent", "over85"};
+    "actualDipPercent", "over85",   "startModeWords", "alternatorKwRequired",
+    "alternatorPercentOfRatedKw"};
+const std::vector<std::string> kLoadColumns{
+    "file",      "line",     "jobLine",        "step",        "quantity",  "horsepower",
+    "codeLetter", "description", "kind",        "start",       "tap",       "currentLimit",
+    "rectifier", "sizingFactor", "lockedRotorKva", "startingKva", "runningKw"};
+const std::vector<std::string> kStepColumns{"file",      "step",      "startingKva",
+                                            "runningKw", "demandKva", "lockedRotorDemandKva"};
+
+std::string optionalText(const std::optional<double>& value) {
+  return value ? shortestText(static_cast<float>(*value)) : std::string();
+}
 
 std::vector<std::string> jobFields(const SizedJob& sized, int optionCount) {
   const sizing::SizingConfiguration& c = sized.job.configuration;
   const sizing::LoadTotals& t = sized.sizing.totals;
   const bool made = sized.sizing.requiredEntriesMade;
   return {sized.path,
-          utf8FromCp437(c.project),
-          utf8FromCp437(c.jobDate),
-          utf8FromCp437(c.jobTime),
+          unpadded(utf8FromCp437(c.project)),
+          unpadded(utf8FromCp437(c.jobDate)),
+          unpadded(utf8FromCp437(c.jobTime)),
           std::string(sizing::voltsPhaseText(c.voltsPhase)),
           std::string(sizing::voltageDipText(c.voltageDip)),
           std::string(sizing::fuelText(c.fuel)),
           shortestText(c.altitudeFt),
           shortestText(c.temperatureF),
           shortestText(c.lightingKw),
-          std::to_string(std::clamp<int>(sized.job.loads.loadCount, 0, sizing::MaxLoadLines)),
+          std::to_string(sized.job.loads.size()),
           made ? shortestText(t.totalRunningKw) : "",
           made ? shortestText(t.totalStartingKva) : "",
           made ? shortestText(t.worstStepKva) : "",
@@ -54,11 +67,12 @@ std::vector<std::string> jobFields(const SizedJob& sized, int optionCount) {
 }
 
 std::vector<std::string> optionFields(int number, const sizing::SizingOption& option,
+                                      const sizing::OptionFigures& figures,
                                       const sizing::ModelData& models) {
   const sizing::ModelTextRow& model = models.text.row(static_cast<int>(option.modelRow));
   return {std::to_string(number),
-          utf8FromCp437(model.setModel),
-          utf8FromCp437(model.frame),
+          unpadded(utf8FromCp437(model.setModel)),
+          unpadded(utf8FromCp437(model.frame)),
           std::string(sizing::coolingText(model.setModel)),
           shortestText(option.ratedKw),
           shortestText(option.deratedKw),
@@ -70,25 +84,66 @@ std::vector<std::string> optionFields(int number, const sizing::SizingOption& op
           std::string(sizing::startModeText(option)),
           option.startMode == sizing::start_mode::AllAtOnce ? shortestText(option.actualDipPercent)
                                                             : "",
-          sizing::carriesOver85Note(option) ? "1" : "0"};
+          sizing::carriesOver85Note(option) ? "1" : "0",
+          std::string(startModeWords(option)),
+          shortestText(figures.alternatorKwRequired),
+          shortestText(figures.alternatorPercentOfRatedKw)};
 }
 
 }  // namespace
 
-std::string sizingCsvHeader() {
+std::string sizingCsvHeader(CsvTable table) {
+  switch (table) {
+    case CsvTable::Loads: return csvLine(kLoadColumns);
+    case CsvTable::Steps: return csvLine(kStepColumns);
+    case CsvTable::Options: break;
+  }
   std::vector<std::string> header = kJobColumns;
   header.insert(header.end(), kOptionColumns.begin(), kOptionColumns.end());
   return csvLine(header);
 }
 
-std::string sizedJobCsvRows(const SizedJob& sized, const sizing::ModelData& models) {
+std::string sizedJobCsvRows(const SizedJob& sized, const sizing::ModelData& models,
+                            CsvTable table) {
+  if (table == CsvTable::Loads) {
+    std::string rows;
+    int number = 0;
+    for (const sizing::LineFigures& f : sizedLines(sized)) {
+      const sizing::MotorLoad& load = f.line.load;
+      const sizing::LoadExtension& e = f.line.extension;
+      rows += csvLine({sized.path, std::to_string(++number), std::to_string(f.jobIndex + 1),
+                       shortestText(load.step), shortestText(load.quantity),
+                       shortestText(load.horsepower), unpadded(utf8FromCp437(load.codeLetter)),
+                       unpadded(utf8FromCp437(load.description)),
+                       std::string(loadKindWord(e.kind)),
+                       std::string(startingMethodWord(f.method)),
+                       f.tapPercent ? std::to_string(*f.tapPercent) : std::string(),
+                       optionalText(f.currentLimit),
+                       sizing::isNonLinear(e) ? std::string(rectifierWord(e.rectifier.value_or(
+                                                    sizing::Rectifier::SixPulse)))
+                                              : std::string(),
+                       optionalText(f.sizingFactor), shortestText(f.lockedRotorKva),
+                       shortestText(load.startingKva), shortestText(load.runningKw)});
+    }
+    return rows;
+  }
+  if (table == CsvTable::Steps) {
+    std::string rows;
+    for (const sizing::StepFigures& step : sized.sizing.figures.steps) {
+      rows += csvLine({sized.path, shortestText(step.step), shortestText(step.startingKva),
+                       shortestText(step.runningKw), shortestText(step.demandKva),
+                       shortestText(step.lockedRotorDemandKva)});
+    }
+    return rows;
+  }
   const int count = optionsFound(sized);
   const std::vector<std::string> job = jobFields(sized, count);
   std::string rows;
   for (int k = 1; k <= count; ++k) {
     std::vector<std::string> fields = job;
     const std::vector<std::string> option =
-        optionFields(k, sized.sizing.options.options[static_cast<std::size_t>(k)], models);
+        optionFields(k, sized.sizing.options.options[static_cast<std::size_t>(k)],
+                     sized.sizing.optionFigures[static_cast<std::size_t>(k)], models);
     fields.insert(fields.end(), option.begin(), option.end());
     rows += csvLine(fields);
   }

@@ -1,7 +1,9 @@
 #pragma once
-// A sized job as CSV for a spreadsheet: one row per job and option (a job with no option found
-// has one row with empty option columns), the job's configuration and totals repeated on each
-// row. The header row names every column.
+// A sized job as CSV for a spreadsheet, one table at a time (a CSV file holds one table): the
+// options (one row per job and option, a job with no option found has one row with empty option
+// columns, the job's configuration and totals repeated on each row), the loads (one row per line
+// as the sizing leaves it, with its starting method and figures) or the steps (one row per
+// starting step with its demand). The header row names every column.
 
 #include <string>
 
@@ -10,7 +12,10 @@
 
 namespace planka::cli {
 
-std::string sizingCsvHeader();
-std::string sizedJobCsvRows(const SizedJob& sized, const sizing::ModelData& models);
+enum class CsvTable { Options, Loads, Steps };
+
+std::string sizingCsvHeader(CsvTable table = CsvTable::Options);
+std::string sizedJobCsvRows(const SizedJob& sized, const sizing::ModelData& models,
+                            CsvTable table = CsvTable::Options);
 
 }  // namespace planka::cli

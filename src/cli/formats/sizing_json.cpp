@@ -1,12 +1,17 @@
 #include "cli/formats/sizing_json.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "cli/formats/figure_text.h"
+#include "cli/formats/machine_words.h"
 #include "common/text/cp437.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/engine/model_lookup.h"
 #include "sizing/documents/option_texts.h"
+#include "sizing/engine/starting_method.h"
 
 namespace planka::cli {
 
@@ -16,9 +21,9 @@ using Json = nlohmann::ordered_json;
 
 Json configurationJson(const sizing::SizingConfiguration& c) {
   Json j;
-  j["project"] = utf8FromCp437(c.project);
-  j["date"] = utf8FromCp437(c.jobDate);
-  j["time"] = utf8FromCp437(c.jobTime);
+  j["project"] = unpadded(utf8FromCp437(c.project));
+  j["date"] = unpadded(utf8FromCp437(c.jobDate));
+  j["time"] = unpadded(utf8FromCp437(c.jobTime));
   j["voltsPhase"] = c.voltsPhase;
   j["voltsPhaseText"] = std::string(sizing::voltsPhaseText(c.voltsPhase));
   j["voltageDip"] = c.voltageDip;
@@ -32,33 +37,74 @@ Json configurationJson(const sizing::SizingConfiguration& c) {
   return j;
 }
 
-Json loadsJson(const sizing::MotorLoadList& loads) {
-  Json lines = Json::array();
-  const int count = std::clamp<int>(loads.loadCount, 0, sizing::MaxLoadLines);
-  for (int i = 1; i <= count; ++i) {
-    const sizing::MotorLoad& load = loads.lines[static_cast<std::size_t>(i)];
+// A whole number of the job (a step, a quantity, a model row) as a JSON integer; a value that
+// only a damaged file could hold keeps its fraction rather than be rounded away.
+Json wholeNumber(float value) {
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e9f) {
+    return static_cast<long long>(value);
+  }
+  return jsonNumber(value);
+}
+
+Json optionalNumber(const std::optional<double>& value) {
+  if (!value) return nullptr;
+  return jsonNumber(static_cast<float>(*value));
+}
+
+Json loadsJson(const std::vector<sizing::LineFigures>& lines) {
+  Json list = Json::array();
+  int number = 0;
+  for (const sizing::LineFigures& f : lines) {
+    const sizing::MotorLoad& load = f.line.load;
+    const sizing::LoadExtension& e = f.line.extension;
     Json j;
-    j["line"] = i;
-    j["step"] = jsonNumber(load.step);
-    j["quantity"] = jsonNumber(load.quantity);
+    j["line"] = ++number;
+    j["step"] = wholeNumber(load.step);
+    j["quantity"] = wholeNumber(load.quantity);
     j["horsepower"] = jsonNumber(load.horsepower);
-    j["codeLetter"] = utf8FromCp437(load.codeLetter);
-    j["description"] = utf8FromCp437(load.description);
+    j["codeLetter"] = unpadded(utf8FromCp437(load.codeLetter));
+    j["description"] = unpadded(utf8FromCp437(load.description));
     j["startingKva"] = jsonNumber(load.startingKva);
     j["runningKw"] = jsonNumber(load.runningKw);
-    lines.push_back(std::move(j));
+    j["kind"] = std::string(loadKindWord(e.kind));
+    j["start"] = std::string(startingMethodWord(f.method));
+    j["tap"] = f.tapPercent ? Json(*f.tapPercent) : Json(nullptr);
+    j["currentLimit"] = optionalNumber(f.currentLimit);
+    j["lockedRotorKva"] = jsonNumber(f.lockedRotorKva);
+    j["rectifier"] = sizing::isNonLinear(e)
+                         ? Json(std::string(rectifierWord(e.rectifier.value_or(
+                               sizing::Rectifier::SixPulse))))
+                         : Json(nullptr);
+    j["sizingFactor"] = optionalNumber(f.sizingFactor);
+    j["jobLine"] = f.jobIndex + 1;
+    list.push_back(std::move(j));
   }
-  return lines;
+  return list;
+}
+
+Json stepsJson(const std::vector<sizing::StepFigures>& steps) {
+  Json list = Json::array();
+  for (const sizing::StepFigures& step : steps) {
+    Json j;
+    j["step"] = wholeNumber(step.step);
+    j["startingKva"] = jsonNumber(step.startingKva);
+    j["runningKw"] = jsonNumber(step.runningKw);
+    j["demandKva"] = jsonNumber(step.demandKva);
+    j["lockedRotorDemandKva"] = jsonNumber(step.lockedRotorDemandKva);
+    list.push_back(std::move(j));
+  }
+  return list;
 }
 
 Json optionJson(int number, const sizing::SizingOption& option,
-                const sizing::SizingConfiguration& job, const sizing::ModelData& models) {
+                const sizing::OptionFigures& figures, const sizing::SizingConfiguration& job,
+                const sizing::ModelData& models) {
   const sizing::ModelTextRow& model = models.text.row(static_cast<int>(option.modelRow));
   Json j;
   j["option"] = number;
-  j["modelRow"] = jsonNumber(option.modelRow);
-  j["setModel"] = utf8FromCp437(model.setModel);
-  j["frame"] = utf8FromCp437(model.frame);
+  j["modelRow"] = wholeNumber(option.modelRow);
+  j["setModel"] = unpadded(utf8FromCp437(model.setModel));
+  j["frame"] = unpadded(utf8FromCp437(model.frame));
   j["cooling"] = std::string(sizing::coolingText(model.setModel));
   j["ratedKw"] = jsonNumber(option.ratedKw);
   j["deratedKw"] = jsonNumber(option.deratedKw);
@@ -66,8 +112,9 @@ Json optionJson(int number, const sizing::SizingOption& option,
   j["ratedKva"] = jsonNumber(option.ratedKva);
   j["maxStartingKva"] = jsonNumber(option.maxStartingKva);
   j["powerFactor"] = jsonNumber(option.powerFactor);
-  j["startMode"] = jsonNumber(option.startMode);
+  j["startMode"] = wholeNumber(option.startMode);
   j["startModeText"] = std::string(sizing::startModeText(option));
+  j["startModeWords"] = std::string(startModeWords(option));
   j["requirementsText"] = sizing::requirementsText(job.voltageDip);
   if (option.startMode == sizing::start_mode::AllAtOnce) {
     j["actualDipPercent"] = jsonNumber(option.actualDipPercent);
@@ -81,29 +128,41 @@ Json optionJson(int number, const sizing::SizingOption& option,
     for (std::string_view line : sizing::kOver85Note) note.push_back(std::string(line));
   }
   j["note"] = std::move(note);
+  j["noteWords"] = sizing::carriesOver85Note(option)
+                       ? plainWords(std::string(sizing::kOver85Note[0]) + "  " +
+                                    std::string(sizing::kOver85Note[1]))
+                       : std::string();
+  j["alternatorKwRequired"] = jsonNumber(figures.alternatorKwRequired);
+  j["alternatorPercentOfRatedKw"] = jsonNumber(figures.alternatorPercentOfRatedKw);
   return j;
 }
 
 }  // namespace
 
 Json sizedJobJson(const SizedJob& sized, const sizing::ModelData& models) {
-  const sizing::JobSizing& s = sized.sizing;
+  const sizing::ExtendedSizing& s = sized.sizing;
   Json j;
   j["file"] = sized.path;
   j["configuration"] = configurationJson(sized.job.configuration);
   j["requiredEntriesMade"] = s.requiredEntriesMade;
   j["missingEntries"] = missingEntries(sized.job.configuration);
-  j["loads"] = loadsJson(s.loads);
+  j["plain"] = s.plain;
+  j["loads"] = loadsJson(sizedLines(sized));
   Json totals;
   totals["totalRunningKw"] = jsonNumber(s.totals.totalRunningKw);
   totals["totalStartingKva"] = jsonNumber(s.totals.totalStartingKva);
   totals["worstStepKva"] = jsonNumber(s.totals.worstStepKva);
+  totals["lockedRotorStartingKva"] = jsonNumber(s.figures.lockedRotorStartingKva);
+  totals["lockedRotorWorstStepKva"] = jsonNumber(s.figures.lockedRotorWorstStepKva);
+  totals["alternatorKwRequired"] = jsonNumber(s.figures.alternatorKwRequired);
   j["totals"] = std::move(totals);
+  j["steps"] = stepsJson(s.figures.steps);
   const int count = optionsFound(sized);
   j["optionCount"] = count;
   Json options = Json::array();
   for (int k = 1; k <= count; ++k) {
     options.push_back(optionJson(k, s.options.options[static_cast<std::size_t>(k)],
+                                 s.optionFigures[static_cast<std::size_t>(k)],
                                  sized.job.configuration, models));
   }
   j["options"] = std::move(options);

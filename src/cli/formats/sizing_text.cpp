@@ -3,25 +3,37 @@
 #include <algorithm>
 
 #include "cli/formats/figure_text.h"
+#include "cli/formats/machine_words.h"
 #include "common/format/number_format.h"
 #include "common/text/cp437.h"
-#include "sizing/engine/builtin_tables.h"
 #include "sizing/documents/option_texts.h"
+#include "sizing/engine/builtin_tables.h"
+#include "sizing/engine/starting_method.h"
 
 namespace planka::cli {
 
 namespace {
 
+// Every line of the table fits an 80-column terminal.
 constexpr std::string_view kLoadHeading =
-    "  LINE STEP QTY        HP CODE  START KVA    RUN KW  MOTOR USE";
+    "  LINE STEP QTY      HP CODE  START KVA    RUN KW  MOTOR USE";
 constexpr std::string_view kLoadMask =
-    R"(  #### #### ### ######.## \  \ ######.## ######.##  \                            \)";
+    R"(  #### #### ### ####.## \  \ ######.## ######.##  \                            \)";
+// The second row of a line of a job that asks more than the screens: how it starts, its
+// locked-rotor kVA and, for a non-linear load, its sizing factor.
+constexpr std::string_view kLineDetailMask =
+    R"(       \                                  \ LOCKED ROTOR KVA ######.##)";
+constexpr std::string_view kStepHeading =
+    "  STEP  START KVA    RUN KW  DEMAND KVA  LOCKED ROTOR DEMAND KVA";
+constexpr std::string_view kStepMask =
+    "  #### ######.## ######.## #########.## ######################.##";
+constexpr std::string_view kOptionHeadingTop =
+    "                                      RATED DERATED   KW   RATED       MAX";
 constexpr std::string_view kOptionHeading =
-    "  OPTION SET MODEL FRAME COOLING       RATED KW DERATED KW  KW USED RATED KVA "
-    "MAX START KVA    P.F.";
+    "  OPT SET MODEL FRAME COOLING          KW      KW  USED     KVA START KVA P.F.";
 constexpr std::string_view kOptionMask =
-    R"(  ###### \      \ \  \  \           \ ######.#   ######.# ###### %  ######.#      ######.# ######.#)";
-const std::string kOptionTextIndent(9, ' ');
+    R"(  ### \       \ \   \ \           \ #####.# #####.# ### % #####.# #######.# #.#)";
+const std::string kOptionTextIndent(6, ' ');
 
 class TextBlock {
  public:
@@ -48,22 +60,51 @@ void writeConfiguration(TextBlock& out, const sizing::SizingConfiguration& c) {
            freeNumber(c.temperatureF) + "F   LIGHTING" + freeNumber(c.lightingKw) + "KW");
 }
 
-void writeLoads(TextBlock& out, const sizing::MotorLoadList& loads) {
-  const int count = std::clamp<int>(loads.loadCount, 0, sizing::MaxLoadLines);
-  if (count == 0) {
+std::string numberWord(double value) { return shortestText(static_cast<float>(value)); }
+
+// "autotransformer tap 65 %", "soft-starter 3 x FLC", "vfd 1.25 x FLC, 6-pulse, factor 2",
+// "ups, 12-pulse, factor 1.4".
+std::string startText(const sizing::LineFigures& f) {
+  const sizing::LoadExtension& e = f.line.extension;
+  std::string text = e.kind == sizing::LoadKind::Ups ? std::string(loadKindWord(e.kind))
+                                                     : std::string(startingMethodWord(f.method));
+  if (f.tapPercent) text += " tap " + std::to_string(*f.tapPercent) + " %";
+  if (f.currentLimit) text += " " + numberWord(*f.currentLimit) + " x FLC";
+  if (sizing::isNonLinear(e)) {
+    if (!e.sizingFactor) {
+      text += ", " + std::string(rectifierWord(e.rectifier.value_or(sizing::Rectifier::SixPulse)));
+    }
+    text += ", factor " + numberWord(*f.sizingFactor);
+  }
+  return text;
+}
+
+void writeLoads(TextBlock& out, const std::vector<sizing::LineFigures>& lines, bool plain) {
+  if (lines.empty()) {
     out.line("  NO MOTOR LOADS");
     return;
   }
   out.line(std::string(kLoadHeading));
-  for (int i = 1; i <= count; ++i) {
-    const sizing::MotorLoad& load = loads.lines[static_cast<std::size_t>(i)];
+  int number = 0;
+  for (const sizing::LineFigures& f : lines) {
+    const sizing::MotorLoad& load = f.line.load;
     out.line(formatMask(kLoadMask,
-                        {static_cast<float>(i), load.step, load.quantity, load.horsepower,
+                        {static_cast<float>(++number), load.step, load.quantity, load.horsepower,
                          load.codeLetter, load.startingKva, load.runningKw, load.description}));
+    if (!plain) out.line(formatMask(kLineDetailMask, {startText(f), f.lockedRotorKva}));
+  }
+}
+
+void writeSteps(TextBlock& out, const std::vector<sizing::StepFigures>& steps) {
+  out.line(std::string(kStepHeading));
+  for (const sizing::StepFigures& s : steps) {
+    out.line(formatMask(kStepMask,
+                        {s.step, s.startingKva, s.runningKw, s.demandKva, s.lockedRotorDemandKva}));
   }
 }
 
 void writeOption(TextBlock& out, int number, const sizing::SizingOption& option,
+                 const sizing::OptionFigures& figures, bool plain,
                  const sizing::SizingConfiguration& job, const sizing::ModelData& models) {
   const sizing::ModelTextRow& model = models.text.row(static_cast<int>(option.modelRow));
   out.line(formatMask(kOptionMask, {static_cast<float>(number), model.setModel, model.frame,
@@ -82,27 +123,39 @@ void writeOption(TextBlock& out, int number, const sizing::SizingOption& option,
       out.line(kOptionTextIndent + std::string(line));
     }
   }
+  if (!plain) {
+    out.line(kOptionTextIndent +
+             formatMask("ALTERNATOR KW REQUIRED ######.# (### % OF THE RATED KW)",
+                        {figures.alternatorKwRequired, figures.alternatorPercentOfRatedKw}));
+  }
 }
 
 }  // namespace
 
 std::string sizedJobText(const SizedJob& sized, const sizing::ModelData& models) {
   const sizing::SizingConfiguration& job = sized.job.configuration;
-  const sizing::JobSizing& s = sized.sizing;
+  const sizing::ExtendedSizing& s = sized.sizing;
   TextBlock out;
   out.line(sized.path);
   writeConfiguration(out, job);
   out.line("");
-  writeLoads(out, s.loads);
+  writeLoads(out, sizedLines(sized), s.plain);
   if (!s.requiredEntriesMade) {
     out.line("");
     out.line("  " + std::string(sizing::kRequiredEntryText) + ": " + missingEntries(job));
     return out.take();
   }
   out.line(
-      formatMask("  TOTALS   RUNNING KW ######.##   STARTING KVA ######.##   WORST STEP KVA "
-                 "######.##",
+      formatMask("  TOTALS  RUNNING KW ######.##  STARTING KVA ######.##  WORST STEP KVA ######.##",
                  {s.totals.totalRunningKw, s.totals.totalStartingKva, s.totals.worstStepKva}));
+  if (!s.plain) {
+    out.line(formatMask(
+        "  ACROSS THE LINE               STARTING KVA ######.##  WORST STEP KVA ######.##",
+        {s.figures.lockedRotorStartingKva, s.figures.lockedRotorWorstStepKva}));
+    out.line(formatMask("  ALTERNATOR KW REQUIRED ######.##", s.figures.alternatorKwRequired));
+  }
+  out.line("");
+  writeSteps(out, s.figures.steps);
   out.line("");
   const int count = optionsFound(sized);
   if (count == 0) {
@@ -110,9 +163,11 @@ std::string sizedJobText(const SizedJob& sized, const sizing::ModelData& models)
     return out.take();
   }
   out.line(formatMask("  ## OPTION(S)", static_cast<float>(count)));
+  out.line(std::string(kOptionHeadingTop));
   out.line(std::string(kOptionHeading));
   for (int k = 1; k <= count; ++k) {
-    writeOption(out, k, s.options.options[static_cast<std::size_t>(k)], job, models);
+    writeOption(out, k, s.options.options[static_cast<std::size_t>(k)],
+                s.optionFigures[static_cast<std::size_t>(k)], s.plain, job, models);
   }
   return out.take();
 }

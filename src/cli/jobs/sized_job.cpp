@@ -4,13 +4,33 @@
 
 #include "cli/arguments/command_error.h"
 #include "cli/jobs/job_reader.h"
+#include "sizing/engine/starting_method.h"
 
 namespace planka::cli {
 
-SizedJob readAndSizeJob(const std::string& path, const sizing::ModelData& models) {
-  SizedJob sized{path, readJob(path), {}};
-  sized.sizing = sizing::sizeJob(sized.job.configuration, sized.job.loads, models);
+sizing::Job jobOfSavedJob(const sizing::SavedJob& saved) {
+  sizing::Job job;
+  job.configuration = saved.configuration;
+  const int count = std::clamp<int>(saved.loads.loadCount, 0, sizing::MaxLoadLines);
+  for (int i = 1; i <= count; ++i) {
+    sizing::JobLoad line;
+    line.load = saved.loads.lines[static_cast<std::size_t>(i)];
+    job.loads.push_back(std::move(line));
+  }
+  return job;
+}
+
+SizedJob sizeJobOf(const std::string& path, sizing::Job job, const sizing::ModelData& models) {
+  if (const std::string refusal = sizing::jobRefusal(job); !refusal.empty()) {
+    throw fileError(path, refusal);
+  }
+  SizedJob sized{path, std::move(job), {}};
+  sized.sizing = sizing::sizeExtendedJob(sized.job, models);
   return sized;
+}
+
+SizedJob readAndSizeJob(const std::string& path, const sizing::ModelData& models) {
+  return sizeJobOf(path, jobOfSavedJob(readJob(path)), models);
 }
 
 std::string missingEntries(const sizing::SizingConfiguration& configuration) {
@@ -23,6 +43,25 @@ std::string missingEntries(const sizing::SizingConfiguration& configuration) {
   if (configuration.voltageDip < 1) add("voltage dip");
   if (configuration.fuel < 1) add("fuel");
   return missing;
+}
+
+std::vector<sizing::LineFigures> sizedLines(const SizedJob& sized) {
+  if (sized.sizing.requiredEntriesMade) return sized.sizing.figures.lines;
+  std::vector<sizing::LineFigures> lines;
+  for (std::size_t i = 0; i < sized.job.loads.size(); ++i) {
+    sizing::LineFigures line;
+    line.line = sized.job.loads[i];
+    line.line.load.runningKw = 0;
+    line.line.load.startingKva = 0;
+    line.jobIndex = static_cast<int>(i);
+    const sizing::LoadExtension& e = line.line.extension;
+    line.method = sizing::startingMethodOf(e);
+    line.tapPercent = sizing::tapOf(e);
+    line.currentLimit = sizing::currentLimitOf(e);
+    line.sizingFactor = sizing::sizingFactorOf(e);
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 int optionsFound(const SizedJob& sized) {

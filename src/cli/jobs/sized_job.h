@@ -1,21 +1,31 @@
 #pragma once
-// A saved job read and sized as [F10] sizes it after a retrieve: the configuration and loads of
-// the file, the loads as the sizing leaves them, the totals and the options. The verbs that
+// A job read and sized: the configuration and loads of the file, the loads as the sizing leaves
+// them, the totals and the options, with the figures of what the job asks beyond the screens
+// (starting methods, non-linear loads). A job that asks nothing beyond them (a saved
+// configuration always) is sized exactly as [F10] sizes it after a retrieve. The verbs that
 // write a document of one option check the option number against the sizing here.
 
 #include <string>
+#include <vector>
 
-#include "sizing/engine/job_sizing.h"
-#include "sizing/engine/model_data.h"
 #include "sizing/documents/configuration_file.h"
+#include "sizing/engine/extended_sizing.h"
+#include "sizing/engine/model_data.h"
+#include "sizing/job/job.h"
 
 namespace planka::cli {
 
 struct SizedJob {
   std::string path;  // as given on the command line, for messages and output
-  sizing::SavedJob job;
-  sizing::JobSizing sizing;
+  sizing::Job job;
+  sizing::ExtendedSizing sizing;
 };
+
+// The job of a saved configuration: its lines with no extension.
+sizing::Job jobOfSavedJob(const sizing::SavedJob& saved);
+
+// The job sized; CommandError naming the file when the job cannot be sized as written.
+SizedJob sizeJobOf(const std::string& path, sizing::Job job, const sizing::ModelData& models);
 
 // CommandError naming the file when it cannot be read or is damaged (job_reader.h).
 SizedJob readAndSizeJob(const std::string& path, const sizing::ModelData& models);
@@ -23,6 +33,10 @@ SizedJob readAndSizeJob(const std::string& path, const sizing::ModelData& models
 // The names of the required entries the job lacks ("volts and phase", "voltage dip", "fuel"),
 // joined with ", "; empty when all are made.
 std::string missingEntries(const sizing::SizingConfiguration& configuration);
+
+// The job's lines as the sizing leaves them (sorted, with their figures), or, when a required
+// entry is missing and nothing was computed, as written with no figures.
+std::vector<sizing::LineFigures> sizedLines(const SizedJob& sized);
 
 // How many options the sizing found, never more than the table holds.
 int optionsFound(const SizedJob& sized);

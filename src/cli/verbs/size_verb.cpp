@@ -26,11 +26,12 @@ struct SizeOptions {
   std::vector<std::string> jobs;
   std::string data;
   OutputFormat format = OutputFormat::Text;
+  CsvTable table = CsvTable::Options;
 };
 
 void runSize(const SizeOptions& options) {
   const sizing::ModelData models = loadModelDataFrom(modelDataDirectory(options.data));
-  std::string out = options.format == OutputFormat::Csv ? sizingCsvHeader() : std::string();
+  std::string out = options.format == OutputFormat::Csv ? sizingCsvHeader(options.table) : std::string();
   nlohmann::ordered_json jobs = nlohmann::ordered_json::array();
   bool anySized = false;
   bool anyFailed = false;
@@ -43,7 +44,7 @@ void runSize(const SizeOptions& options) {
           jobs.push_back(sizedJobJson(sized, models));
           break;
         case OutputFormat::Csv:
-          out += sizedJobCsvRows(sized, models);
+          out += sizedJobCsvRows(sized, models, options.table);
           break;
         case OutputFormat::Text:
           if (!out.empty()) out += '\n';
@@ -77,6 +78,17 @@ void addSizeVerb(CLI::App& app) {
   verb->add_option("jobs", options->jobs, "Saved jobs (.GSC)")->required()->type_name("JOB.GSC");
   addDataOption(*verb, options->data);
   addFormatOption(*verb, options->format);
+  verb->add_option_function<std::string>(
+          "--table",
+          [options](const std::string& name) {
+            options->table = name == "loads"   ? CsvTable::Loads
+                             : name == "steps" ? CsvTable::Steps
+                                               : CsvTable::Options;
+          },
+          "The table of --format csv: one row per option (options, the default), per load line "
+          "(loads) or per starting step (steps)")
+      ->type_name("TABLE")
+      ->check(CLI::IsMember({"options", "loads", "steps"}));
   verb->callback([options] { runSize(*options); });
 }
 

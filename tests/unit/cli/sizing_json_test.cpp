@@ -80,6 +80,16 @@ TEST_P(SizingJson, EveryFigureIsTheEngines) {
   EXPECT_EQ(asFloat(document["totals"]["totalRunningKw"]), totals.totalRunningKw);
   EXPECT_EQ(asFloat(document["totals"]["totalStartingKva"]), totals.totalStartingKva);
   EXPECT_EQ(asFloat(document["totals"]["worstStepKva"]), totals.worstStepKva);
+  EXPECT_EQ(asFloat(document["totals"]["alternatorKwRequired"]), totals.totalRunningKw);
+  ASSERT_EQ(document["steps"].size(), static_cast<std::size_t>(totals.stepCount));
+  for (int k = 0; k < totals.stepCount; ++k) {
+    const Json& step = document["steps"][static_cast<std::size_t>(k)];
+    EXPECT_EQ(asFloat(step["step"]), totals.steps[static_cast<std::size_t>(k)].step);
+    EXPECT_TRUE(step["step"].is_number_integer());
+    EXPECT_EQ(asFloat(step["demandKva"]), totals.steps[static_cast<std::size_t>(k)].demandKva);
+    EXPECT_EQ(asFloat(step["lockedRotorDemandKva"]),
+              totals.steps[static_cast<std::size_t>(k)].demandKva);
+  }
 
   ASSERT_EQ(document["loads"].size(), static_cast<std::size_t>(job.loads.loadCount));
   for (int i = 1; i <= job.loads.loadCount; ++i) {
@@ -89,7 +99,17 @@ TEST_P(SizingJson, EveryFigureIsTheEngines) {
       EXPECT_EQ(asFloat(line[field.key]), load.*field.member) << "load " << i << " " << field.key;
     }
     EXPECT_EQ(line["codeLetter"], load.codeLetter);
-    EXPECT_EQ(line["description"], load.description);
+    // The text as a program reads it: without the blanks that fill its field.
+    const std::string description = load.description.substr(0, load.description.find_last_not_of(' ') + 1);
+    EXPECT_EQ(line["description"], description);
+    EXPECT_TRUE(line["step"].is_number_integer());
+    EXPECT_TRUE(line["quantity"].is_number_integer());
+    // A saved job is plain: every motor across the line, every load linear.
+    EXPECT_EQ(line["start"], "across-the-line");
+    EXPECT_EQ(asFloat(line["lockedRotorKva"]), load.startingKva);
+    EXPECT_TRUE(line["tap"].is_null());
+    EXPECT_TRUE(line["currentLimit"].is_null());
+    EXPECT_TRUE(line["sizingFactor"].is_null());
   }
 
   ASSERT_EQ(document["optionCount"], options.optionCount);
@@ -98,6 +118,8 @@ TEST_P(SizingJson, EveryFigureIsTheEngines) {
     const sizing::SizingOption& option = options.options[static_cast<std::size_t>(k)];
     const Json& shown = document["options"][static_cast<std::size_t>(k - 1)];
     EXPECT_EQ(shown["option"], k);
+    EXPECT_TRUE(shown["modelRow"].is_number_integer());
+    EXPECT_EQ(asFloat(shown["alternatorKwRequired"]), totals.totalRunningKw);
     for (const OptionField& field : kOptionFields) {
       ASSERT_TRUE(shown.contains(field.key)) << field.key;
       const Json& value = shown[field.key];
@@ -136,6 +158,12 @@ TEST(SizingJsonTexts, TheViewersTextsAccompanyTheFigures) {
   EXPECT_EQ(last["startModeText"], "WITH ALL LOADS STARTING   A T   T H E   S A M E   T I M E");
   EXPECT_EQ(last["actualDipText"].get<std::string>().rfind("ACTUAL VOLTAGE DIP IS", 0), 0u);
   EXPECT_EQ(last["actualDipText"], "ACTUAL VOLTAGE DIP IS 17.6 %");
+  // The letter-spaced texts also as plain words.
+  EXPECT_EQ(first["startModeWords"], "in steps");
+  EXPECT_EQ(last["startModeWords"], "all at once");
+  EXPECT_EQ(first["noteWords"], "NOTE: WHEN THE AVAILABLE KW'S USED EXCEEDS 85%, THIS MODEL IS "
+                                "NOT GENERALLY RECOMMENDED");
+  EXPECT_EQ(last["noteWords"], "");
   EXPECT_EQ(document["configuration"]["fuelText"], "DIESEL");
   EXPECT_EQ(document["configuration"]["voltsPhaseText"], "277/480 VOLTS   3 PHASE");
 }
