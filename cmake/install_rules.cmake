@@ -20,7 +20,8 @@ endforeach()
 install(TARGETS planka-pdf RUNTIME DESTINATION ${PLANKA_PDF_HELPER_INSTALL_DIR})
 
 install(FILES ${CMAKE_BINARY_DIR}/data/MODELDAT.DAT ${CMAKE_BINARY_DIR}/data/MODEL.BIN
-              ${CMAKE_BINARY_DIR}/data/RUNKW.BIN ${CMAKE_BINARY_DIR}/data/SETUP.INT
+              ${CMAKE_BINARY_DIR}/data/RUNKW.BIN ${CMAKE_BINARY_DIR}/data/fuel_rates.csv
+              ${CMAKE_BINARY_DIR}/data/load_acceptance.csv ${CMAKE_BINARY_DIR}/data/SETUP.INT
               ${CMAKE_SOURCE_DIR}/data/planka.ini
         DESTINATION ${PLANKA_INSTALL_DATADIR})
 # The sample jobs; the glob is checked again at every build, so a new sample is installed too.

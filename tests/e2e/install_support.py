@@ -14,7 +14,8 @@ import tempfile
 from harness import bin_dir
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"]
+DATA_FILES = ["SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN", "fuel_rates.csv",
+              "load_acceptance.csv"]
 PROGRAMS = ["PLANKA01", "PLANKA02", "PLANKA03", "planka"]
 # planka's PDF helper, under the prefix; planka finds it from its own directory.
 PDF_HELPER = "libexec/planka/planka-pdf"

@@ -174,7 +174,7 @@ class LauncherTest(unittest.TestCase):
         result = self.launch()  # no verb: start in the current folder
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stderr.decode(), "planka: copied MODELDAT.DAT, MODEL.BIN, "
-                         "RUNKW.BIN from %s to %s\n" % (os.path.join(self.root, "share", "planka"),
+                         "RUNKW.BIN, fuel_rates.csv, load_acceptance.csv from %s to %s\n" % (os.path.join(self.root, "share", "planka"),
                                                         self.jobs))
         with open(os.path.join(self.jobs, "SETUP.INT"), "rb") as f:
             self.assertEqual(f.read(), own_colours)

@@ -6,6 +6,7 @@
 #include "cli/output/pdf_helper.h"
 #include "common/platform/failure.h"
 #include "common/platform/files.h"
+#include "sizing/engine/engine_data_files.h"
 #include "sizing/engine/model_data_files.h"
 
 namespace planka::cli {
@@ -22,6 +23,20 @@ auto loadNamed(const std::string& directory, const char* name, Load load) {
     if (failure.code == code::BadImageFile || failure.code == code::InputPastEnd) {
       throw fileError(path, "damaged model data file");
     }
+    throw fileError(path, failureReason(failure));
+  }
+}
+
+// Loads one engine data file, checked against the range already loaded; a fault becomes an error
+// naming the file, with the line and the reason.
+template <typename Load>
+auto loadEngineFile(const std::string& directory, const char* name, Load load) {
+  const std::string path = sizing::modelDataPath(directory, name);
+  try {
+    return load(directory);
+  } catch (const sizing::EngineDataError& error) {
+    throw fileError(path, error.what());
+  } catch (const Failure& failure) {
     throw fileError(path, failureReason(failure));
   }
 }
@@ -57,13 +72,22 @@ sizing::ModelData loadModelDataFrom(const std::string& directory) {
                          [](const std::string& d) { return sizing::loadModelTable(d); });
   data.runningKw = loadNamed(directory, sizing::RunningKwFileName,
                              [](const std::string& d) { return sizing::loadRunningKwTable(d); });
+  data.engine.fuelRates =
+      loadEngineFile(directory, sizing::FuelRatesFileName, [&data](const std::string& d) {
+        return sizing::loadFuelRates(d, data.text, data.table);
+      });
+  data.engine.loadAcceptance =
+      loadEngineFile(directory, sizing::LoadAcceptanceFileName, [&data](const std::string& d) {
+        return sizing::loadLoadAcceptance(d, data.text, data.table);
+      });
   return data;
 }
 
 std::vector<std::string> modelDataFiles(const std::string& directory) {
   std::vector<std::string> paths;
   for (const char* name :
-       {sizing::ModelTextFileName, sizing::ModelTableFileName, sizing::RunningKwFileName}) {
+       {sizing::ModelTextFileName, sizing::ModelTableFileName, sizing::RunningKwFileName,
+        sizing::FuelRatesFileName, sizing::LoadAcceptanceFileName}) {
     paths.push_back(sizing::modelDataPath(directory, name));
   }
   return paths;
@@ -71,7 +95,8 @@ std::vector<std::string> modelDataFiles(const std::string& directory) {
 
 void addDataOption(CLI::App& verb, std::string& dataOption) {
   verb.add_option("--data", dataOption,
-                  "Directory of the model data files (MODELDAT.DAT, MODEL.BIN, RUNKW.BIN); "
+                  "Directory of the model data files (MODELDAT.DAT, MODEL.BIN, RUNKW.BIN, and "
+                  "fuel_rates.csv and load_acceptance.csv when it has them); "
                   "default: the current directory when it holds them, else the data shipped "
                   "with the programs")
       ->type_name("DIR");

@@ -27,12 +27,14 @@ std::string shippedDataDirectory();
 // holds any of the three model data files, else the shipped data.
 std::string modelDataDirectory(const std::string& dataOption);
 
-// The three tables read from `directory` ("" for the current one); CommandError naming the
-// file that is missing, unreadable or damaged.
+// The three tables read from `directory` ("" for the current one), with the engine data files
+// there (fuel_rates.csv, load_acceptance.csv; one that is not there is no data); CommandError
+// naming the file that is missing, unreadable or damaged, or an engine data file that is
+// malformed or names a set model of another range, with its line and the reason.
 sizing::ModelData loadModelDataFrom(const std::string& directory);
 
-// The paths of the three model data files in `directory`, the files a document is made from
-// besides the job.
+// The paths of the model data files in `directory` (the three and the two engine data files),
+// the files a document is made from besides the job.
 std::vector<std::string> modelDataFiles(const std::string& directory);
 
 // Adds "--data DIR" to a verb, bound to `dataOption`.

@@ -13,6 +13,7 @@
 #include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 #include "common/ui/setup_file_codec.h"
+#include "sizing/engine/engine_data_files.h"
 #include "sizing/engine/model_data_files.h"
 
 namespace planka::cli {
@@ -46,7 +47,9 @@ void copyWhole(const std::string& from, const std::string& to) {
 const std::vector<std::string>& jobFolderDataFiles() {
   static const std::vector<std::string> names{kSetupFileName, sizing::ModelTextFileName,
                                               sizing::ModelTableFileName,
-                                              sizing::RunningKwFileName};
+                                              sizing::RunningKwFileName,
+                                              sizing::FuelRatesFileName,
+                                              sizing::LoadAcceptanceFileName};
   return names;
 }
 

@@ -55,8 +55,8 @@ void addStartVerb(CLI::App& app) {
       "start",
       "Start the system (PLANKA01) in the job folder DIR, by default the current one; DIR is "
       "made when missing, and the shipped data files it lacks (SETUP.INT, MODELDAT.DAT, "
-      "MODEL.BIN, RUNKW.BIN) are copied into it, while files already there are kept. This is "
-      "also what planka does with no verb.");
+      "MODEL.BIN, RUNKW.BIN, fuel_rates.csv, load_acceptance.csv) are copied into it, while "
+      "files already there are kept. This is also what planka does with no verb.");
   verb->add_option("DIR", *folder, "The job folder (default: the current folder)")
       ->type_name("DIR");
   verb->callback([folder] { startSystem(*folder); });

@@ -11,6 +11,9 @@ namespace planka::file_limits {
 
 // MODELDAT.DAT (about 4.5 KB), MODEL.BIN (10 KB) and RUNKW.BIN (1.2 KB) have fixed sizes.
 inline constexpr std::size_t kModelDataFile = std::size_t{1} << 20;
+// fuel_rates.csv and load_acceptance.csv: a row per set model and fuel, some 5 KB for the
+// shipped range.
+inline constexpr std::size_t kEngineDataFile = std::size_t{1} << 20;
 // A .GSC configuration of 18 loads is under 2 KB.
 inline constexpr std::size_t kConfigurationFile = std::size_t{64} << 10;
 // SETUP.INT: one line of a few dozen bytes.

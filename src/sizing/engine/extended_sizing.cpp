@@ -27,13 +27,24 @@ std::string jobRefusal(const Job& job) {
   return "";
 }
 
-std::vector<OptionTest> jobOptionTests(const Job& /*job*/, const ExtendedLoadFigures& figures) {
+std::vector<OptionTest> jobOptionTests(const Job& job, const ExtendedLoadFigures& figures,
+                                       const ModelData& models) {
   std::vector<OptionTest> tests;
   const float required = figures.alternatorKwRequired;
   // The alternator carries the heating of non-linear loads at its rating: a model rated below
   // the kW they require is passed over.
   tests.push_back(
       [required](const OptionCandidate& candidate) { return !(candidate.option.ratedKw < required); });
+  if (job.extras.frequencyClassG2) {
+    // The engine must take every step within the frequency dip and recovery of class G2.
+    tests.push_back([&models, fuel = int{job.configuration.fuel},
+                     stepKw = stepStartingKw(figures, job.configuration.lightingKw)](
+                        const OptionCandidate& candidate) {
+      const LoadAcceptance* acceptance = models.engine.loadAcceptance.find(
+          models.text.row(candidate.modelRow).setModel, fuel);
+      return stepAcceptanceOf(stepKw, candidate.option.ratedKw, acceptance).allWithin();
+    });
+  }
   return tests;
 }
 
@@ -57,14 +68,22 @@ ExtendedSizing sizeExtendedJob(const Job& job, const ModelData& models,
       sizing.loads.lines[i + 1] = sizing.figures.lines[i].line.load;
     }
   }
-  const std::vector<OptionTest> tests = jobOptionTests(job, sizing.figures);
+  const std::vector<OptionTest> tests = jobOptionTests(job, sizing.figures, models);
   sizing.options = searchOptions(job.configuration, sizing.totals, models.text, models.table,
                                  progress, tests);
+  const std::vector<float> stepKw = stepStartingKw(sizing.figures, job.configuration.lightingKw);
   for (int k = 1; k <= sizing.options.optionCount && k <= MaxOptions; ++k) {
     const SizingOption& option = sizing.options.options[static_cast<std::size_t>(k)];
     OptionFigures& extra = sizing.optionFigures[static_cast<std::size_t>(k)];
     extra.alternatorKwRequired = sizing.figures.alternatorKwRequired;
     extra.alternatorPercentOfRatedKw = extra.alternatorKwRequired * 100 / option.ratedKw;
+    const std::string& setModel =
+        models.text.row(static_cast<int>(option.modelRow)).setModel;
+    const int fuel = job.configuration.fuel;
+    extra.fuel = fuelFiguresOf(models.engine.fuelRates.find(setModel, fuel), fuel,
+                               sizing.totals.totalRunningKw, option.ratedKw, job.extras);
+    extra.steps = stepAcceptanceOf(stepKw, option.ratedKw,
+                                   models.engine.loadAcceptance.find(setModel, fuel));
   }
   return sizing;
 }

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "sizing/engine/extended_load_figures.h"
+#include "sizing/engine/fuel_figures.h"
 #include "sizing/engine/job_sizing.h"
+#include "sizing/engine/load_step_figures.h"
 #include "sizing/engine/model_data.h"
 #include "sizing/engine/option_search.h"
 #include "sizing/job/job.h"
@@ -30,6 +32,10 @@ namespace planka::sizing {
 struct OptionFigures {
   float alternatorKwRequired = 0;       // of the job (the same for every option)
   float alternatorPercentOfRatedKw = 0;  // alternatorKwRequired x 100 / ratedKw (not derated)
+  // The fuel at the job's running load, the tank's run time and the class fuel (fuel_figures.h).
+  FuelFigures fuel;
+  // Each step's pick-up against the set's load acceptance (load_step_figures.h).
+  StepAcceptance steps;
 };
 
 struct ExtendedSizing : JobSizing {
@@ -46,11 +52,17 @@ struct ExtendedSizing : JobSizing {
 // that lineRefusal refuses, naming the line), or "" when it can.
 std::string jobRefusal(const Job& job);
 
-// The tests the job asks of every model after the search's own: a model whose rated kW (not
-// derated: the alternator's heating, not the engine's power) is below the alternator kW required
-// is passed over. A job with no non-linear line needs alternatorKwRequired = totalRunningKw,
-// which the search has passed already, so its options are unchanged.
-std::vector<OptionTest> jobOptionTests(const Job& job, const ExtendedLoadFigures& figures);
+// The tests the job asks of every model after the search's own, in this order:
+// - a model whose rated kW (not derated: the alternator's heating, not the engine's power) is
+//   below the alternator kW required is passed over. A job with no non-linear line needs
+//   alternatorKwRequired = totalRunningKw, which the search has passed already, so its options
+//   are unchanged;
+// - with frequency class G2 asked, a model whose largest step pick-up is beyond its load
+//   acceptance, or that has no load acceptance in models.engine (it cannot be shown to take the
+//   steps), is passed over. Without it the step figures are only shown.
+// The tests refer to `models`, which must outlive them.
+std::vector<OptionTest> jobOptionTests(const Job& job, const ExtendedLoadFigures& figures,
+                                       const ModelData& models);
 
 // The job sized. A job that jobRefusal refuses is not sized (requiredEntriesMade false, nothing
 // computed); the callers check jobRefusal first and say why.

@@ -13,6 +13,8 @@
 #include <span>
 #include <string>
 
+#include "sizing/engine/engine_data.h"
+
 namespace planka::sizing {
 
 inline constexpr int ModelCount = 167;
@@ -164,11 +166,14 @@ inline float ModelRow::engineHp() const { return table_.at(row_, column::EngineH
 inline float ModelRow::starterVolts() const { return table_.at(row_, column::StarterVolts); }
 inline float ModelRow::cylinders() const { return table_.at(row_, column::Cylinders); }
 
-// The three model data tables together, as the sizing program loads them at start-up.
+// The three model data tables together, as the sizing program loads them at start-up, and the
+// engine data of the range (fuel rates, load acceptance), which only the command line reads:
+// the screens leave it empty.
 struct ModelData {
   ModelText text;
   ModelTable table;
   RunningKwTable runningKw;
+  EngineData engine;
 };
 
 }  // namespace planka::sizing

@@ -103,7 +103,7 @@ RunningKwTable loadRunningKwTable(const std::string& directory) {
 
 ModelData loadModelData(const std::string& directory) {
   return ModelData{loadModelText(directory), loadModelTable(directory),
-                   loadRunningKwTable(directory)};
+                   loadRunningKwTable(directory), EngineData{}};
 }
 
 }  // namespace planka::sizing

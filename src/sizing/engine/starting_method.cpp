@@ -160,6 +160,11 @@ std::string lineRefusal(const JobLoad& line) {
              !(*e.sizingFactor >= kMinSizingFactor && *e.sizingFactor <= kMaxSizingFactor)) {
     return "sizing factor " + numberWord(*e.sizingFactor) + ": not within 1 to 3";
   }
+  // The share of the starting kVA that is real power, which the engine must pick up.
+  if (e.startingPowerFactor && !(*e.startingPowerFactor >= 0.1 && *e.startingPowerFactor <= 1.0)) {
+    return "starting power factor " + numberWord(*e.startingPowerFactor) +
+           ": not within 0.1 to 1";
+  }
   return "";
 }
 

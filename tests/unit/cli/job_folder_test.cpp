@@ -41,7 +41,8 @@ class JobFolderTest : public ::testing::Test {
 
 TEST_F(JobFolderTest, TheDataFilesAreTheOnesTheProgramsRead) {
   EXPECT_EQ(jobFolderDataFiles(),
-            (std::vector<std::string>{"SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"}));
+            (std::vector<std::string>{"SETUP.INT", "MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN",
+                                      "fuel_rates.csv", "load_acceptance.csv"}));
 }
 
 // What a folder already holds decides what is copied; whatever has a data file's name stays,
@@ -61,13 +62,13 @@ TEST_F(JobFolderTest, OnlyWhatTheFolderLacksIsCopied) {
          fs::create_directories(f);
          std::ofstream(f + "/SETUP.INT") << "own";
        },
-       {"MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN"}},
+       {"MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN", "fuel_rates.csv", "load_acceptance.csv"}},
       {"a folder named like a data file, and a dangling link",
        [](const std::string& f) {
          fs::create_directories(f + "/MODEL.BIN");
          fs::create_symlink(f + "/nowhere", f + "/RUNKW.BIN");
        },
-       {"SETUP.INT", "MODELDAT.DAT"}},
+       {"SETUP.INT", "MODELDAT.DAT", "fuel_rates.csv", "load_acceptance.csv"}},
       {"everything there already",
        [all](const std::string& f) {
          fs::create_directories(f);
