@@ -3,9 +3,25 @@
 set(PLANKA_MAN_PAGES planka.1 PLANKA01.1 PLANKA02.1 PLANKA03.1 planka.5)
 find_program(GZIP_PROGRAM gzip REQUIRED)
 
+# planka.1 gets the transfer switch tables written by tools/transfer_tables_roff from the tables
+# planka tsp checks against, in place of its marker line; the page checked and installed is the
+# one so completed.
+set(planka_page ${CMAKE_BINARY_DIR}/man/planka.1)
+add_custom_command(
+  OUTPUT ${planka_page}
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:transfer_tables_roff>
+          -DSOURCE=${CMAKE_SOURCE_DIR}/man/planka.1 -DOUTPUT=${planka_page}
+          -P ${CMAKE_CURRENT_LIST_DIR}/man_tables.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/man/planka.1 transfer_tables_roff
+          ${CMAKE_CURRENT_LIST_DIR}/man_tables.cmake
+  COMMENT "Writing the transfer switch tables into planka.1")
+
 set(compressed_pages)
 foreach(page ${PLANKA_MAN_PAGES})
   set(source ${CMAKE_SOURCE_DIR}/man/${page})
+  if(page STREQUAL "planka.1")
+    set(source ${planka_page})
+  endif()
   set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
   add_custom_command(
     OUTPUT ${compressed}

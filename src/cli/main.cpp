@@ -9,10 +9,16 @@
 // other verb starts without loading cairo, pango and fontconfig.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 #include <new>
 
 #include "cli/arguments/command_error.h"
+#include "cli/arguments/help_wrapping.h"
+#include "cli/arguments/verb_suggestion.h"
 #include "cli/output/pdf_helper.h"
 #include "cli/verbs/verbs.h"
 #include "planka_version.h"
@@ -59,6 +65,26 @@ int usageFailure(const CLI::App& app, const std::string& message) {
   return planka::cli::exit_status::Usage;
 }
 
+// CLI11's help, fitted to the width it is read in (help_wrapping.h).
+class WrappingFormatter : public CLI::Formatter {
+ public:
+  std::string make_help(const CLI::App* app, std::string name,
+                        CLI::AppFormatMode mode) const override {
+    return planka::cli::wrapHelp(CLI::Formatter::make_help(app, std::move(name), mode),
+                                 planka::cli::helpWidth());
+  }
+};
+
+// The first argument, when it is there and is no option, must be a verb: a slip is answered with
+// the verb meant, as a usage error, before anything else is looked at.
+std::optional<std::string> notAVerb(const CLI::App& app, int argc, char** argv) {
+  if (argc < 2 || argv[1][0] == '-') return std::nullopt;
+  std::vector<std::string> verbs;
+  for (const CLI::App* verb : app.get_subcommands({})) verbs.push_back(verb->get_name());
+  if (std::find(verbs.begin(), verbs.end(), argv[1]) != verbs.end()) return std::nullopt;
+  return planka::cli::notAVerbMessage(argv[1], verbs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +94,7 @@ int main(int argc, char** argv) {
 #endif
   planka::cli::rememberCommandLine(argc, argv);
   CLI::App app(kDescription, "planka");
+  app.formatter(std::make_shared<WrappingFormatter>());
   app.set_version_flag("--version", std::string("planka ") + PLANKA_VERSION_TEXT);
   app.require_subcommand(0, 1);
   app.fallthrough(false);
@@ -80,6 +107,7 @@ int main(int argc, char** argv) {
   planka::cli::addStartVerb(app);
   planka::cli::addPdfVerb(app);
 
+  if (const auto message = notAVerb(app, argc, argv)) return usageFailure(app, *message);
   try {
     app.parse(argc, argv);
     if (app.get_subcommands().empty()) planka::cli::startSystem(".");

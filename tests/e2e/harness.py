@@ -24,6 +24,7 @@ A session's methods:
     type(text)         literal text, every character one key (nothing in it is a key name)
     wait_input_read()  until the program has read every byte sent to its terminal
     screen()           the 25 rows as a list of 80-character strings
+    pane_lines()       every row of a pane of any size, trailing blanks dropped
     row(n)             row n (1-based) as an 80-character string
     text()             the 25 rows joined with newlines
     cells(n)           row n as a list of Cell(ch, fg, bg, bold, blink, reverse); fg and bg are
@@ -209,6 +210,12 @@ class TerminalSession:
 
     def row(self, n):
         return self.screen()[n - 1]
+
+    def pane_lines(self):
+        """Every row of the pane at its own width, trailing blanks dropped (a pane of another size
+        than 80 x 25)."""
+        out = self._tmux("capture-pane", "-p", "-N", "-t", "main")
+        return [line.rstrip() for line in out.split("\n")]
 
     def text(self):
         return "\n".join(self.screen())

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/output/document_output.h"
+#include "cli/formats/transfer_tables.h"
 #include "cli/output/transfer_specification_bytes.h"
 #include "cli/verbs/verbs.h"
 
@@ -39,6 +40,7 @@ void addTspVerb(CLI::App& app) {
       ->type_name("N[:QTY]")
       ->allow_extra_args(false);
   addDocumentOutputOptions(*verb, options->output);
+  verb->footer("\n" + transferTablesHelp());
   verb->callback([options] {
     writeDocument(options->output,
                   transferSpecificationBytes(options->switches, options->accessories));
