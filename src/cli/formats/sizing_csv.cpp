@@ -33,7 +33,9 @@ const std::vector<std::string> kOptionColumns{
     "option",           "setModel", "frame",          "cooling",     "ratedKw",   "deratedKw",
     "percentUsed",      "ratedKva", "maxStartingKva", "powerFactor", "startMode", "startModeText",
     "actualDipPercent", "over85",   "startModeWords", "alternatorKwRequired",
-    "alternatorPercentOfRatedKw"};
+    "alternatorPercentOfRatedKw", "fuelUnit", "fuelLoadPercent", "fuelPerHour",
+    "fuelAtQuarterLoadRate", "runHours", "classFuel", "stepPickupPercent",
+    "largestStepPickupPercent", "aspiration", "loadAcceptancePercent", "stepsWithinAcceptance"};
 const std::vector<std::string> kLoadColumns{
     "file",      "line",     "jobLine",        "step",        "quantity",  "horsepower",
     "codeLetter", "description", "kind",        "start",       "tap",       "currentLimit",
@@ -43,6 +45,11 @@ const std::vector<std::string> kStepColumns{"file",      "step",      "startingK
 
 std::string optionalText(const std::optional<double>& value) {
   return value ? shortestText(static_cast<float>(*value)) : std::string();
+}
+
+// A figure a set model or fuel may have no data for: an empty field then.
+std::string figureText(const std::optional<float>& value) {
+  return value ? shortestText(*value) : std::string();
 }
 
 std::vector<std::string> jobFields(const SizedJob& sized, int optionCount) {
@@ -70,6 +77,13 @@ std::vector<std::string> optionFields(int number, const sizing::SizingOption& op
                                       const sizing::OptionFigures& figures,
                                       const sizing::ModelData& models) {
   const sizing::ModelTextRow& model = models.text.row(static_cast<int>(option.modelRow));
+  const sizing::FuelFigures& fuel = figures.fuel;
+  const sizing::StepAcceptance& steps = figures.steps;
+  // The pick-up of each step in one field, in step order, parted by semicolons.
+  std::string pickup;
+  for (float percent : steps.pickupPercent) {
+    pickup += (pickup.empty() ? "" : ";") + shortestText(percent);
+  }
   return {std::to_string(number),
           unpadded(utf8FromCp437(model.setModel)),
           unpadded(utf8FromCp437(model.frame)),
@@ -87,7 +101,19 @@ std::vector<std::string> optionFields(int number, const sizing::SizingOption& op
           sizing::carriesOver85Note(option) ? "1" : "0",
           std::string(startModeWords(option)),
           shortestText(figures.alternatorKwRequired),
-          shortestText(figures.alternatorPercentOfRatedKw)};
+          shortestText(figures.alternatorPercentOfRatedKw),
+          std::string(sizing::fuelUnitWord(fuel.unit)),
+          shortestText(fuel.loadFraction * 100),
+          figureText(fuel.perHour),
+          fuel.perHour ? (fuel.lightLoad ? "1" : "0") : "",
+          figureText(fuel.runHours),
+          figureText(fuel.classFuelGallons),
+          pickup,
+          shortestText(steps.largestPickupPercent),
+          steps.acceptance ? std::string(sizing::aspirationWord(steps.acceptance->aspiration))
+                           : "",
+          steps.acceptance ? shortestText(steps.acceptance->g2StepPercent) : "",
+          steps.acceptance ? (steps.allWithin() ? "1" : "0") : ""};
 }
 
 }  // namespace

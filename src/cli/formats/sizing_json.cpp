@@ -96,6 +96,47 @@ Json stepsJson(const std::vector<sizing::StepFigures>& steps) {
   return list;
 }
 
+Json optionalFigure(const std::optional<float>& value) {
+  if (!value) return nullptr;
+  return jsonNumber(*value);
+}
+
+// The fuel and load step figures of an option; what a set model or fuel has no data for is null.
+void addEngineFigures(Json& j, const sizing::OptionFigures& figures) {
+  const sizing::FuelFigures& fuel = figures.fuel;
+  j["fuelUnit"] = std::string(sizing::fuelUnitWord(fuel.unit));
+  j["fuelLoadPercent"] = jsonNumber(fuel.loadFraction * 100);
+  j["fuelPerHour"] = optionalFigure(fuel.perHour);
+  j["fuelAtQuarterLoadRate"] = fuel.perHour ? Json(fuel.lightLoad) : Json(nullptr);
+  if (fuel.rate) {
+    Json rates = Json::array();
+    for (float perHour : fuel.rate->perHour) rates.push_back(jsonNumber(perHour));
+    j["fuelRates"] = std::move(rates);
+  } else {
+    j["fuelRates"] = nullptr;
+  }
+  j["runHours"] = optionalFigure(fuel.runHours);
+  j["classFuel"] = optionalFigure(fuel.classFuelGallons);
+  const sizing::StepAcceptance& steps = figures.steps;
+  Json pickup = Json::array();
+  for (float percent : steps.pickupPercent) pickup.push_back(jsonNumber(percent));
+  j["stepPickupPercent"] = std::move(pickup);
+  j["largestStepPickupPercent"] = jsonNumber(steps.largestPickupPercent);
+  if (steps.acceptance) {
+    j["aspiration"] = std::string(sizing::aspirationWord(steps.acceptance->aspiration));
+    j["loadAcceptancePercent"] = jsonNumber(steps.acceptance->g2StepPercent);
+    Json within = Json::array();
+    for (bool w : steps.withinAcceptance) within.push_back(w);
+    j["stepWithinAcceptance"] = std::move(within);
+    j["stepsWithinAcceptance"] = steps.allWithin();
+  } else {
+    j["aspiration"] = nullptr;
+    j["loadAcceptancePercent"] = nullptr;
+    j["stepWithinAcceptance"] = nullptr;
+    j["stepsWithinAcceptance"] = nullptr;
+  }
+}
+
 Json optionJson(int number, const sizing::SizingOption& option,
                 const sizing::OptionFigures& figures, const sizing::SizingConfiguration& job,
                 const sizing::ModelData& models) {
@@ -134,6 +175,7 @@ Json optionJson(int number, const sizing::SizingOption& option,
                        : std::string();
   j["alternatorKwRequired"] = jsonNumber(figures.alternatorKwRequired);
   j["alternatorPercentOfRatedKw"] = jsonNumber(figures.alternatorPercentOfRatedKw);
+  addEngineFigures(j, figures);
   return j;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/formats/engine_figure_text.h"
 #include "cli/formats/figure_text.h"
 #include "cli/formats/machine_words.h"
 #include "common/format/number_format.h"
@@ -104,8 +105,9 @@ void writeSteps(TextBlock& out, const std::vector<sizing::StepFigures>& steps) {
 }
 
 void writeOption(TextBlock& out, int number, const sizing::SizingOption& option,
-                 const sizing::OptionFigures& figures, bool plain,
-                 const sizing::SizingConfiguration& job, const sizing::ModelData& models) {
+                 const sizing::OptionFigures& figures, bool plain, const sizing::Job& sizedJob,
+                 const sizing::ModelData& models) {
+  const sizing::SizingConfiguration& job = sizedJob.configuration;
   const sizing::ModelTextRow& model = models.text.row(static_cast<int>(option.modelRow));
   out.line(formatMask(kOptionMask, {static_cast<float>(number), model.setModel, model.frame,
                                     std::string(sizing::coolingText(model.setModel)),
@@ -127,6 +129,9 @@ void writeOption(TextBlock& out, int number, const sizing::SizingOption& option,
     out.line(kOptionTextIndent +
              formatMask("ALTERNATOR KW REQUIRED ######.# (### % OF THE RATED KW)",
                         {figures.alternatorKwRequired, figures.alternatorPercentOfRatedKw}));
+  }
+  for (const std::string& line : engineFigureLines(figures, sizedJob)) {
+    out.line(kOptionTextIndent + line);
   }
 }
 
@@ -167,7 +172,7 @@ std::string sizedJobText(const SizedJob& sized, const sizing::ModelData& models)
   out.line(std::string(kOptionHeading));
   for (int k = 1; k <= count; ++k) {
     writeOption(out, k, s.options.options[static_cast<std::size_t>(k)],
-                s.optionFigures[static_cast<std::size_t>(k)], s.plain, job, models);
+                s.optionFigures[static_cast<std::size_t>(k)], s.plain, sized.job, models);
   }
   return out.take();
 }
