@@ -1,26 +1,33 @@
 // planka: the sizing and the documents of the programs from the command line, for scripts and
 // batches. Each verb is registered from its own file (verbs.h); this file parses the command
 // line and turns every way a verb can end into its exit status and one message on standard
-// error. Nothing here touches the terminal.
+// error (error_line.h: what the user typed is shown with its control bytes escaped). Nothing
+// here touches the terminal.
 //
 // The same file is the PDF helper, planka-pdf (output/pdf_helper.h), when built with
 // PLANKA_PDF_HELPER: it then installs the PDF maker of the graphics libraries before parsing.
 // planka itself has none and hands the verbs that write a PDF over to the helper, so that every
 // other verb starts without loading cairo, pango and fontconfig.
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
-#include <new>
 
 #include "cli/arguments/command_error.h"
+#include "cli/arguments/error_line.h"
 #include "cli/arguments/help_wrapping.h"
 #include "cli/arguments/verb_suggestion.h"
 #include "cli/output/pdf_helper.h"
 #include "cli/verbs/verbs.h"
+#include "common/platform/write_all.h"
 #include "planka_version.h"
 
 #ifdef PLANKA_PDF_HELPER
@@ -61,7 +68,8 @@ std::string usageLine(const CLI::App& app) {
 }
 
 int usageFailure(const CLI::App& app, const std::string& message) {
-  std::cerr << "planka: " << message << "\n" << usageLine(app) << std::flush;
+  planka::cli::writeErrorLine("planka: " + message);
+  std::cerr << usageLine(app) << std::flush;
   return planka::cli::exit_status::Usage;
 }
 
@@ -83,6 +91,22 @@ std::optional<std::string> notAVerb(const CLI::App& app, int argc, char** argv) 
   for (const CLI::App* verb : app.get_subcommands({})) verbs.push_back(verb->get_name());
   if (std::find(verbs.begin(), verbs.end(), argv[1]) != verbs.end()) return std::nullopt;
   return planka::cli::notAVerbMessage(argv[1], verbs);
+}
+
+// --help and --version: the text to standard output, and a failure to take it (a full disk, a
+// closed descriptor) is one line and status 1 instead of a silent success. A reader that has
+// gone away ends the command by SIGPIPE, as it ends cat.
+template <typename Call>
+int answerOnStandardOutput(CLI::App& app, const Call& call) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = app.exit(call, out, err);
+  std::cerr << err.str() << std::flush;
+  if (const int failure = planka::writeAll(STDOUT_FILENO, out.str()); failure != 0) {
+    planka::cli::writeErrorLine(std::string("planka: standard output: ") + std::strerror(failure));
+    return planka::cli::exit_status::FileError;
+  }
+  return status;
 }
 
 }  // namespace
@@ -112,24 +136,24 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
     if (app.get_subcommands().empty()) planka::cli::startSystem(".");
   } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
+    return answerOnStandardOutput(app, e);
   } catch (const CLI::CallForAllHelp& e) {
-    return app.exit(e);
+    return answerOnStandardOutput(app, e);
   } catch (const CLI::CallForVersion& e) {
-    return app.exit(e);
+    return answerOnStandardOutput(app, e);
   } catch (const CLI::ParseError& e) {
     return usageFailure(app, e.what());
   } catch (const planka::cli::CommandError& e) {
     if (e.exitStatus == planka::cli::exit_status::Usage) return usageFailure(app, e.what());
     // An empty message: the verb has said everything already.
-    if (*e.what() != '\0') std::cerr << e.what() << std::endl;
+    if (*e.what() != '\0') planka::cli::writeErrorLine(e.what());
     return e.exitStatus;
   } catch (const std::bad_alloc&) {
-    std::cerr << "planka: out of memory" << std::endl;
+    planka::cli::writeErrorLine("planka: out of memory");
     return planka::cli::exit_status::FileError;
   } catch (const std::exception& e) {
-    // Memory or a library refusing its input: still one line and a failing status.
-    std::cerr << "planka: " << e.what() << std::endl;
+    // A library refusing its input: still one line and a failing status.
+    planka::cli::writeErrorLine(std::string("planka: ") + e.what());
     return planka::cli::exit_status::FileError;
   }
   return planka::cli::exit_status::Ok;

@@ -11,9 +11,10 @@ int main(int argc, char** argv) {
   // Answered before the terminal or any file is touched.
   if (const auto answered = answerCommandLine(argc, argv, "PLANKA01", planka01HelpText()))
     return *answered;
-  return runOnTerminal("PLANKA01", [](Console& console) {
+  return runInstalledOnTerminal("PLANKA01", [](Console& console,
+                                                 const std::string& programDirectory) {
     Planka01Setup setup;
-    setup.programDirectory = executableDirectory();
+    setup.programDirectory = programDirectory;
     setup.settings =
         loadInstallationSettings(installationSettingsDirectory(setup.programDirectory));
     return runPlanka01(console, setup);

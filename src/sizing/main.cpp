@@ -15,9 +15,10 @@ int main(int argc, char** argv) {
   // The block file is taken first, so that nothing that can stop the start (an unusable
   // terminal, a signal held back over the hand-over) leaves it behind.
   const std::optional<SharedBlock> arriving = receiveSharedBlock();
-  return runOnTerminal("PLANKA02", [&arriving](Console& console) {
+  return runInstalledOnTerminal("PLANKA02", [&arriving](Console& console,
+                                                 const std::string& programDirectory) {
     Planka02Setup setup;
-    setup.programDirectory = executableDirectory();
+    setup.programDirectory = programDirectory;
     setup.settings =
         loadInstallationSettings(installationSettingsDirectory(setup.programDirectory));
     setup.receiveBlock = [&arriving] { return arriving; };

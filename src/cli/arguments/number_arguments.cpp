@@ -1,8 +1,6 @@
 #include "cli/arguments/number_arguments.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "sizing/engine/sizing_option.h"
@@ -10,6 +8,8 @@
 namespace planka::cli {
 
 std::optional<int> wholeNumberOf(std::string_view text) {
+  // from_chars reads decimal digits after an optional minus, and nothing else: no plus, no
+  // blanks, no "0x".
   int value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
@@ -27,19 +27,6 @@ CLI::Validator wholeNumberFrom(int lowest, int highest) {
         return {};
       },
       std::to_string(lowest) + "-" + std::to_string(highest));
-}
-
-CLI::Validator decimalNumber() {
-  return CLI::Validator(
-      [](std::string& text) -> std::string {
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value)) {
-          return text + " is not a number";
-        }
-        return {};
-      },
-      "NUMBER");
 }
 
 void addOptionNumber(CLI::App& verb, int& option) {

@@ -1,6 +1,13 @@
 #pragma once
 // Checks of the numbers given on the command line, with messages that say what is wanted
-// ("--option: x is not a whole number") rather than how the parse failed.
+// ("--option: x is not a whole number") rather than how the parse failed, naming the value as
+// it was typed.
+//
+// Every whole number of the command line is read one way: decimal digits only, with a minus
+// sign before a negative one (which is then out of range, but named as what it is). No plus
+// sign, blanks, decimal point, exponent or other base: "0x10", "1e0", "1.0" and "+3" are not
+// whole numbers, so that no spelling is read as a value the user did not write (1e308 once
+// became 0).
 
 #include <CLI/CLI.hpp>
 #include <optional>
@@ -14,8 +21,6 @@ std::optional<int> wholeNumberOf(std::string_view text);
 
 // A whole number from `lowest` to `highest`.
 CLI::Validator wholeNumberFrom(int lowest, int highest);
-// Any decimal number (its range is checked where the question is known).
-CLI::Validator decimalNumber();
 
 // Adds "--option N" (required), the option number of a sizing, 1 to the most options a sizing
 // can find; whether the job has that many is checked against its sizing.

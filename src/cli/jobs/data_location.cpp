@@ -53,7 +53,15 @@ std::string shippedDataDirectory(const std::string& executableDirectory) {
   return buildTree;
 }
 
-std::string shippedDataDirectory() { return shippedDataDirectory(plankaDirectory()); }
+std::string installationDirectory() {
+  try {
+    return plankaDirectory();
+  } catch (const Failure& failure) {
+    throw CommandError(exit_status::FileError, std::string("planka: ") + failure.what());
+  }
+}
+
+std::string shippedDataDirectory() { return shippedDataDirectory(installationDirectory()); }
 
 std::string modelDataDirectory(const std::string& dataOption) {
   if (!dataOption.empty()) return dataOption;

@@ -23,6 +23,10 @@ std::string shippedDataDirectory(const std::string& executableDirectory);
 // The same for the running executable.
 std::string shippedDataDirectory();
 
+// The directory of the running planka (settings.h: executableDirectory); CommandError
+// "planka: cannot find the installation: REASON", status 1, when the system cannot tell.
+std::string installationDirectory();
+
 // The directory to read: `dataOption` when not empty, else "" (the current directory) when it
 // holds any of the three model data files, else the shipped data.
 std::string modelDataDirectory(const std::string& dataOption);

@@ -1,7 +1,8 @@
 #include "cli/output/genset_specification_bytes.h"
 
 #include "cli/arguments/command_error.h"
-#include "cli/formats/figure_text.h"
+#include "cli/arguments/day_tank_argument.h"
+#include "cli/arguments/number_arguments.h"
 #include "common/ui/shared_block.h"
 #include "genspec/pages/genset_document.h"
 #include "genspec/pages/genset_specification_input.h"
@@ -11,18 +12,34 @@ namespace planka::cli {
 
 namespace {
 
-// The answer to one question: required when asked, refused when not, checked as the request
-// checks it. Returns 0 for a question not asked, as a fresh request leaves it.
-float answerTo(const std::optional<double>& answer, const char* option, bool asked,
-               const std::string& why, bool (*accepted)(double), const char* choices) {
+// The answer to one question, whether asked or not: required when asked, refused when not.
+bool answerGiven(const std::optional<std::string>& answer, const char* option, bool asked,
+                 const std::string& why) {
   if (asked && !answer) throw usageError(std::string(option) + " is required: " + why);
   if (!asked && answer) throw usageError(std::string(option) + " does not apply: " + why);
-  if (!answer) return 0;
-  if (!accepted(*answer)) {
-    throw usageError(std::string(option) + " " + shortestText(static_cast<float>(*answer)) +
-                     ": not one of " + choices);
+  return answer.has_value();
+}
+
+// A choice 1 to `highest` as a whole number, checked as the request checks it. Returns 0 for a
+// question not asked, as a fresh request leaves it.
+float choiceAnswer(const std::optional<std::string>& answer, const char* option, bool asked,
+                   const std::string& why, bool (*accepted)(double), int highest) {
+  if (!answerGiven(answer, option, asked, why)) return 0;
+  const std::optional<int> value = wholeNumberOf(*answer);
+  if (!value || !accepted(*value)) {
+    throw usageError(std::string(option) + " " + *answer + ": not one of 1 to " +
+                     std::to_string(highest));
   }
-  return static_cast<float>(*answer);
+  return static_cast<float>(*value);
+}
+
+float dayTankAnswer(const std::optional<std::string>& answer, bool asked, const std::string& why) {
+  if (!answerGiven(answer, "--day-tank", asked, why)) return 0;
+  const DayTankReading reading = dayTankChoiceOf(*answer);
+  if (!reading.choice || !isDayTankChoice(*reading.choice)) {
+    throw usageError("--day-tank " + *answer + ": " + reading.refusal);
+  }
+  return static_cast<float>(*reading.choice);
 }
 
 }  // namespace
@@ -38,15 +55,14 @@ std::string gensetSpecificationBytes(const SizedJob& sized, int option,
 
   SpecificationValues values = specificationValuesOf(job, chosen, models);
   values.coolingChoice =
-      answerTo(answers.cooling, "--cooling", questions.cooling,
-               which + (questions.cooling ? " is liquid cooled" : " is air cooled"),
-               isCoolingChoice, "1 to 3");
-  values.governorChoice = answerTo(answers.governor, "--governor", questions.governor,
-                                   which + " needs a governor", isGovernorChoice, "1 to 2");
-  values.dayTankChoice =
-      answerTo(answers.dayTank, "--day-tank", questions.dayTank,
-               questions.dayTank ? "the job's fuel is diesel" : "the job's fuel is not diesel",
-               isDayTankChoice, "1 to 16");
+      choiceAnswer(answers.cooling, "--cooling", questions.cooling,
+                   which + (questions.cooling ? " is liquid cooled" : " is air cooled"),
+                   isCoolingChoice, 3);
+  values.governorChoice = choiceAnswer(answers.governor, "--governor", questions.governor,
+                                       which + " needs a governor", isGovernorChoice, 2);
+  values.dayTankChoice = dayTankAnswer(
+      answers.dayTank, questions.dayTank,
+      questions.dayTank ? "the job's fuel is diesel" : "the job's fuel is not diesel");
 
   // The values travel to the document as the hand-over to PLANKA03 carries them, and are taken
   // from the block as PLANKA03 takes them.

@@ -12,14 +12,17 @@
 
 namespace planka::cli {
 
+// The answers as typed: whole numbers as number_arguments.h reads them, the day tank as
+// day_tank_argument.h does.
 struct SpecificationAnswers {
-  std::optional<double> cooling;   // 1 to 3
-  std::optional<double> governor;  // 1 to 2
-  std::optional<double> dayTank;   // 1 to 16
+  std::optional<std::string> cooling;   // 1 to 3
+  std::optional<std::string> governor;  // 1 to 2
+  std::optional<std::string> dayTank;   // 1 to 16, or the capacity: "150gal"
 };
 
 // CommandError as chosenOption() (sized_job.h); a usage error naming the answer that is
-// missing where the request asks it, given where it does not, or not one it accepts.
+// missing where the request asks it, given where it does not, or not one it accepts (named as
+// typed).
 std::string gensetSpecificationBytes(const SizedJob& sized, int option,
                                      const sizing::ModelData& models,
                                      const SpecificationAnswers& answers);

@@ -18,9 +18,11 @@ constexpr int MaxSuffix = 1000;
 std::string writeNewFileIn(const std::string& directory, const std::string& stem,
                            const std::string& extension, std::string_view bytes) {
   const std::string base = (directory.empty() ? std::string(".") : directory) + "/";
-  // A hidden name of this process for the complete file, which is then renamed without
-  // replacing anything.
-  const std::string complete = base + "." + stem + "." + std::to_string(::getpid()) + ".part";
+  // A temporary name of this process for the complete file, which is then renamed without
+  // replacing anything. It is the kind of name the clean-up of stale temporary files knows: a
+  // process killed between the two renames leaves a file that the next save in the directory
+  // removes.
+  const std::string complete = temporaryNameBeside(base + stem + extension);
   writeFileWhole(complete, bytes, directory);
   for (int n = 1; n <= MaxSuffix; ++n) {
     const std::string path =

@@ -1,6 +1,7 @@
 #include "cli/output/option_report_bytes.h"
 #include "cli/output/pdf_helper.h"
 
+#include "cli/jobs/data_location.h"
 #include "common/platform/settings.h"
 
 namespace planka::cli {
@@ -23,7 +24,7 @@ sizing::OptionReportInput optionReportInputOf(const SizedJob& sized, int option,
 std::string optionReportBytes(const SizedJob& sized, int option, const sizing::ModelData& models) {
   // The programs' own settings file, found as they find it.
   const InstallationSettings settings =
-      loadInstallationSettings(installationSettingsDirectory(plankaDirectory()));
+      loadInstallationSettings(installationSettingsDirectory(installationDirectory()));
   return sizing::buildOptionReport(
       optionReportInputOf(sized, option, models, settings.applicationsPhone));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/arguments/command_error.h"
+#include "cli/jobs/data_location.h"
 #include "common/platform/settings.h"
 
 namespace planka::cli {
@@ -37,7 +38,7 @@ std::string pdfHelperPath(const std::string& programDirectory) {
 }
 
 void handOverToPdfHelper() {
-  const std::string helper = pdfHelperPath(plankaDirectory());
+  const std::string helper = pdfHelperPath(installationDirectory());
   std::vector<char*> argv = commandLine;
   static char name[] = "planka";
   if (argv.empty()) argv.push_back(name);

@@ -3,12 +3,12 @@
 // an error naming it, and the other jobs go on; a job with no adequate set is a result.
 
 #include <CLI/CLI.hpp>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/arguments/command_error.h"
+#include "cli/arguments/error_line.h"
 #include "cli/jobs/data_location.h"
 #include "cli/output/document_output.h"
 #include "cli/formats/output_format.h"
@@ -53,7 +53,7 @@ void runSize(const SizeOptions& options) {
       }
     } catch (const CommandError& error) {
       // Said at once, and the batch goes on; the call still ends with the error's status.
-      std::cerr << error.what() << std::endl;
+      writeErrorLine(error.what());
       anyFailed = true;
     }
   }

@@ -49,17 +49,15 @@ void addSpecVerb(CLI::App& app) {
   addOptionNumber(*verb, options->option);
   verb->add_option("--cooling", options->answers.cooling,
                    "Cooling system: 1 unit mounted radiator, 2 remote radiator, 3 heat exchanger")
-      ->type_name("1-3")
-      ->check(decimalNumber());
+      ->type_name("1-3");
   verb->add_option("--governor", options->answers.governor,
                    "Governor: 1 isochronous, 2 standard (5% frequency regulation)")
-      ->type_name("1-2")
-      ->check(decimalNumber());
+      ->type_name("1-2");
   verb->add_option("--day-tank", options->answers.dayTank,
-                   "Day tank capacity: 1 8 gal, 2 10, 3 20, 4 25, 5 50, 6 75, 7 100, 8 150, "
-                   "9 200, 10 275, 11 350, 12 400, 13 450, 14 500, 15 550, 16 600 gal")
-      ->type_name("1-16")
-      ->check(decimalNumber());
+                   "Day tank capacity in gallons as the document lists it (8gal, 10gal, 20gal, "
+                   "25gal, 50gal, 75gal, 100gal, 150gal, 200gal, 275gal, 350gal, 400gal, 450gal, "
+                   "500gal, 550gal, 600gal), or its choice number 1 to 16 in that order")
+      ->type_name("GALLONSgal|1-16");
   addDataOption(*verb, options->data);
   addDocumentOutputOptions(*verb, options->output);
   verb->callback([options] { runSpec(*options); });

@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
 #include "cli/arguments/command_error.h"
+#include "cli/arguments/error_line.h"
 #include "cli/jobs/data_location.h"
 #include "cli/jobs/job_folder.h"
 #include "cli/verbs/verbs.h"
@@ -33,12 +33,12 @@ std::string shownPath(const std::string& path) {
 }  // namespace
 
 void startSystem(const std::string& folder) {
-  const std::string programDirectory = plankaDirectory();
+  const std::string programDirectory = installationDirectory();
   const std::string shipped = shippedDataDirectory(programDirectory);
   const auto copied = seedJobFolder(folder, shipped);
   if (const std::string report = seedingReport(copied, shownPath(shipped), shownPath(folder));
       !report.empty()) {
-    std::cerr << report << std::endl;
+    writeErrorLine(report);
   }
   if (::chdir(folder.c_str()) != 0) throw fileError(folder, std::strerror(errno));
 

@@ -297,19 +297,30 @@ void OutputFile::close() {
 
 void useNamedTemporariesForTesting(bool named) { namedTemporariesOnly = named; }
 
+std::string temporaryNameBeside(const std::string& path) {
+  return temporaryName(path, temporaryCounter++);
+}
+
 std::optional<long> outputTemporaryOwner(std::string_view name) {
-  // "." NAME "." PID "-" N ".tmp", NAME not empty.
-  if (name.size() < 2 || name.front() != '.' || !name.ends_with(kTemporarySuffix)) return {};
-  name.remove_suffix(kTemporarySuffix.size());
+  // "." NAME "." PID "-" N ".tmp", or "." NAME "." PID ".part"; NAME not empty.
+  constexpr std::string_view kPartSuffix = ".part";
+  const bool part = name.ends_with(kPartSuffix);
+  if (name.size() < 2 || name.front() != '.' || !(part || name.ends_with(kTemporarySuffix)))
+    return {};
+  name.remove_suffix(part ? kPartSuffix.size() : kTemporarySuffix.size());
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || dot < 2) return {};
   const std::string_view tag = name.substr(dot + 1);
-  const std::size_t dash = tag.find('-');
-  if (dash == std::string_view::npos || dash == 0 || dash + 1 == tag.size()) return {};
   auto digits = [](std::string_view text) {
-    return text.size() <= 18 &&
+    return !text.empty() && text.size() <= 18 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
+  if (part) {
+    if (!digits(tag)) return {};
+    return std::stol(std::string(tag));
+  }
+  const std::size_t dash = tag.find('-');
+  if (dash == std::string_view::npos) return {};
   if (!digits(tag.substr(0, dash)) || !digits(tag.substr(dash + 1))) return {};
   return std::stol(std::string(tag.substr(0, dash)));
 }

@@ -75,12 +75,18 @@ class OutputFile : public OutputSink {
 // files (tests).
 void useNamedTemporariesForTesting(bool named);
 
-// Whether a name is one that OutputFile gives its temporary files (".NAME.<pid>-<n>.tmp"), and
-// the process id in it.
+// A new temporary name beside `path` (".NAME.<pid>-<n>.tmp"), the one kind of name every
+// temporary file of the system is given, so that the clean-up below knows them all: those of
+// OutputFile, and a complete file that waits under it for its final name (a document written
+// into a directory without replacing anything, new_file_output.h).
+std::string temporaryNameBeside(const std::string& path);
+
+// Whether a name is one that the system gives its temporary files (".NAME.<pid>-<n>.tmp", and
+// ".NAME.<pid>.part" of earlier versions), and the process id in it.
 std::optional<long> outputTemporaryOwner(std::string_view name);
 
-// Removes the temporary files of OutputFile in a directory ("" is the current one) that a
-// process that no longer runs left behind: regular files of this user only. Best effort.
+// Removes the temporary files in a directory ("" is the current one) that a process that no
+// longer runs left behind: regular files of this user only. Best effort.
 void removeStaleTemporaries(const std::string& directory);
 
 // Creates an empty file that must be new: never through a symbolic link, never opening what is

@@ -1,7 +1,11 @@
 #include "common/platform/program_command_line.h"
 
-#include <cstdio>
+#include <unistd.h>
 
+#include <cstring>
+
+#include "common/platform/write_all.h"
+#include "common/text/escaped_controls.h"
 #include "planka_version.h"
 
 namespace planka {
@@ -24,7 +28,8 @@ std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string
   return CommandLineAnswer{
       kUsageExitStatus,
       {},
-      name + ": unexpected argument \"" + odd + "\"; usage: " + name + " [--help | --version]\n"};
+      name + ": unexpected argument \"" + escapedControls(odd) + "\"; usage: " + name +
+          " [--help | --version]\n"};
 }
 
 std::optional<int> answerCommandLine(int argc, char** argv, std::string_view programName,
@@ -33,10 +38,14 @@ std::optional<int> answerCommandLine(int argc, char** argv, std::string_view pro
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   const auto answer = answerCommandLine(arguments, programName, helpText);
   if (!answer) return std::nullopt;
-  std::fputs(answer->standardOutput.c_str(), stdout);
-  std::fputs(answer->standardError.c_str(), stderr);
-  // A full disk or a closed pipe on the way out is still a failure the caller should see.
-  if (std::fflush(stdout) != 0 && answer->exitStatus == 0) return 1;
+  // A full disk or a closed descriptor on the way out is a failure the caller should see, said
+  // in one line; a reader that has gone away ends the program by SIGPIPE, as it ends cat.
+  if (const int failure = writeAll(STDOUT_FILENO, answer->standardOutput); failure != 0) {
+    (void)writeAll(STDERR_FILENO, std::string(programName) + ": standard output: " +
+                                      std::strerror(failure) + "\n");
+    return 1;
+  }
+  (void)writeAll(STDERR_FILENO, answer->standardError);
   return answer->exitStatus;
 }
 

@@ -27,7 +27,9 @@ std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string
                                                    std::string_view programName,
                                                    std::string_view helpText);
 
-// The same for main(): writes the answer and returns its exit status, or nothing to run.
+// The same for main(): writes the answer and returns its exit status, or nothing to run. An
+// answer that standard output does not take (a full disk, a closed descriptor) is one line
+// "NAME: standard output: REASON" on standard error and status 1.
 std::optional<int> answerCommandLine(int argc, char** argv, std::string_view programName,
                                      std::string_view helpText);
 

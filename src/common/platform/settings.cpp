@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -102,20 +104,45 @@ std::string installationSettingsDirectory(const std::string& programDirectory) {
   return (beside == "/" ? std::string() : beside) + "/../share/planka";
 }
 
-std::string executableDirectory() {
+namespace {
+
+constexpr const char* kOwnPathLink = "/proc/self/exe";
+
+OwnPath systemOwnPath() {
   std::vector<char> buffer(512);
   while (true) {
-    ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (length < 0) return ".";  // no /proc: the best guess left is the current directory
+    const ssize_t length = ::readlink(kOwnPathLink, buffer.data(), buffer.size());
+    if (length < 0) return {std::nullopt, std::string(kOwnPathLink) + ": " + std::strerror(errno)};
     if (static_cast<std::size_t>(length) < buffer.size()) {
-      std::string path(buffer.data(), static_cast<std::size_t>(length));
-      std::size_t slash = path.rfind('/');
-      if (slash == std::string::npos) return ".";
-      return slash == 0 ? "/" : path.substr(0, slash);
+      return {std::string(buffer.data(), static_cast<std::size_t>(length)), {}};
     }
-    if (buffer.size() > (1u << 20)) return ".";
+    if (buffer.size() > (1u << 20)) return {std::nullopt, std::string(kOwnPathLink) + ": too long"};
     buffer.resize(buffer.size() * 2);
   }
+}
+
+OwnPathLookup ownPathLookup = &systemOwnPath;
+
+}  // namespace
+
+OwnPathLookup replaceOwnPathLookupForTesting(OwnPathLookup lookup) {
+  const OwnPathLookup previous = ownPathLookup;
+  ownPathLookup = lookup ? lookup : &systemOwnPath;
+  return previous;
+}
+
+std::string executableDirectory() {
+  const OwnPath own = ownPathLookup();
+  // The system gives an absolute path; anything else (a deleted file's " (deleted)" aside) is
+  // no place to find the installation in.
+  if (!own.path || own.path->empty() || own.path->front() != '/') {
+    throw Failure(code::FileNotFound,
+                  "cannot find the installation: " +
+                      (own.path ? "the program's path " + *own.path + " is not absolute"
+                                : own.reason));
+  }
+  const std::size_t slash = own.path->rfind('/');
+  return slash == 0 ? "/" : own.path->substr(0, slash);
 }
 
 }  // namespace planka

@@ -5,6 +5,7 @@
 // default, and an environment variable of the same name overrides the file.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace planka {
@@ -41,7 +42,19 @@ InstallationSettings loadInstallationSettings(const std::string& directory);
 std::string installationSettingsDirectory(const std::string& programDirectory);
 
 // The directory of the running executable, with no trailing slash ("/" for the root). Where the
-// system cannot tell (no /proc), ".".
+// system cannot tell (no /proc), Failure{code::FileNotFound} "cannot find the installation:
+// REASON": never a guess such as the current directory, where anyone may have put programs and
+// a planka.ini of their own that would then be run and read as the installation's.
 std::string executableDirectory();
+
+// Where the system says the running executable is: its path, or nothing with the reason.
+struct OwnPath {
+  std::optional<std::string> path;
+  std::string reason;  // when there is no path: "/proc/self/exe: No such file or directory"
+};
+using OwnPathLookup = OwnPath (*)();
+// Replaces the lookup behind executableDirectory (nullptr restores the system's); returns the
+// one before (tests).
+OwnPathLookup replaceOwnPathLookupForTesting(OwnPathLookup lookup);
 
 }  // namespace planka

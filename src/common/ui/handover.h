@@ -19,8 +19,9 @@ namespace planka {
 inline constexpr const char* SharedBlockVariable = "PLANKA_SHARED_BLOCK";
 
 // Replaces the running program by `programName` from the executable's own directory. Returns
-// only by throwing Failure{53} when the program is not there or cannot be started; the running
-// program then goes on as it was (the console takes the terminal back on its next use).
+// only by throwing Failure{53} when the program is not there or cannot be started, or when the
+// system cannot tell where the running program is (then nothing is looked for elsewhere); the
+// running program then goes on as it was (the console takes the terminal back on its next use).
 void handOver(Console& console, const std::string& programName);
 
 // The same from a given directory (tests, and callers that know where the programs are).

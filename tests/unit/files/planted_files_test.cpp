@@ -186,6 +186,12 @@ TEST(OutputTemporaryOwner, ReadsTheProcessFromOurTemporaryNamesOnly) {
       {".JOB.GSC.12a4-0.tmp", std::nullopt},
       {".JOB.GSC.1234-0.tmp~", std::nullopt},
       {".JOB.GSC.1234-.tmp", std::nullopt},
+      // A complete document waiting for its final name, and the name earlier versions gave it.
+      {".OPT-20261223-142501.pdf.4321-3.tmp", 4321},
+      {".OPT-20261223-142501.4321.part", 4321},
+      {".OPT.x4321.part", std::nullopt},
+      {".OPT..part", std::nullopt},
+      {"OPT.4321.part", std::nullopt},
   };
   for (const auto& [name, owner] : cases) EXPECT_EQ(outputTemporaryOwner(name), owner) << name;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/platform/failure.h"
 #include "files/temp_directory.h"
 
 namespace planka {
@@ -137,6 +138,48 @@ TEST_F(InstallationSettingsTest, TheFileBesideTheProgramsElseTheInstalledOne) {
 TEST(ExecutableDirectory, IsWhereTheTestProgramLives) {
   EXPECT_EQ(std::filesystem::canonical(executableDirectory()),
             std::filesystem::canonical(std::filesystem::path(PLANKA_BINARY_DIR) / "bin"));
+}
+
+// The own path the lookup of a case gives.
+OwnPath givenOwnPath;
+OwnPath givenLookup() { return givenOwnPath; }
+
+struct OwnPathLookupReplacement {
+  explicit OwnPathLookupReplacement(OwnPath own) {
+    givenOwnPath = std::move(own);
+    previous = replaceOwnPathLookupForTesting(&givenLookup);
+  }
+  ~OwnPathLookupReplacement() { replaceOwnPathLookupForTesting(previous); }
+  OwnPathLookup previous;
+};
+
+// Without the system's word on where the program is (no /proc), there is no installation: never
+// the current directory, where the job folder's own PLANKA01 or planka.ini would be taken.
+TEST(ExecutableDirectory, IsTheOwnPathsDirectoryOrNoneAtAll) {
+  const struct {
+    OwnPath own;
+    std::string directory;  // or the failure's message
+    bool found;
+  } cases[] = {
+      {{"/usr/bin/PLANKA01", {}}, "/usr/bin", true},
+      {{"/PLANKA01", {}}, "/", true},
+      {{std::nullopt, "/proc/self/exe: No such file or directory"},
+       "cannot find the installation: /proc/self/exe: No such file or directory", false},
+      {{"PLANKA01", {}},
+       "cannot find the installation: the program's path PLANKA01 is not absolute", false},
+      {{"", {}}, "cannot find the installation: the program's path  is not absolute", false},
+  };
+  for (const auto& c : cases) {
+    OwnPathLookupReplacement lookup(c.own);
+    try {
+      EXPECT_EQ(executableDirectory(), c.directory);
+      EXPECT_TRUE(c.found) << c.directory;
+    } catch (const Failure& failure) {
+      EXPECT_FALSE(c.found) << failure.what();
+      EXPECT_EQ(failure.code, code::FileNotFound);
+      EXPECT_EQ(std::string(failure.what()), c.directory);
+    }
+  }
 }
 
 }  // namespace

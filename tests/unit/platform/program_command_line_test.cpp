@@ -51,6 +51,9 @@ TEST(ProgramCommandLine, AnythingElseIsOneUsageLineWithStatusTwo) {
       {{"--help", "--version"}, "--version"},
       {{"--version", "x"}, "x"},
       {{"-x", "--help"}, "-x"},
+      // Control bytes reach the terminal only escaped, and the message stays one line.
+      {{"\x1b]0;X\a"}, "\\e]0;X\\a"},
+      {{"a\nb"}, "a\\nb"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.named);

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "common/platform/failure.h"
 #include "common/platform/missing_file_note.h"
+#include "common/platform/settings.h"
 #include "common/platform/terminal/terminal_console.h"
 
 namespace planka {
@@ -41,6 +43,19 @@ int runOnTerminal(const char* programName, const std::function<int(Console&)>& p
   const int exitStatus = runOnTerminalConsole(programName, program);
   reportMissingFile(programName);
   return exitStatus;
+}
+
+int runInstalledOnTerminal(
+    const char* programName,
+    const std::function<int(Console&, const std::string& programDirectory)>& program) {
+  std::string programDirectory;
+  try {
+    programDirectory = executableDirectory();
+  } catch (const Failure& failure) {
+    std::fprintf(stderr, "%s: %s\n", programName, failure.what());
+    return 1;
+  }
+  return runOnTerminal(programName, [&](Console& console) { return program(console, programDirectory); });
 }
 
 }  // namespace planka
