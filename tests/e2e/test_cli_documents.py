@@ -44,6 +44,9 @@ JOBS = {
     "PUMPSTN": {"report": 7, "specs": [(2, "3", "1", "7.5")]},
     "HOSPITAL": {"report": 1, "specs": [(1, "1", "2", "16")]},
 }
+# The request takes a fraction and the document rounds it (7.5 is choice 8, 150 gallons); the
+# command line takes no fraction, and the same document is asked for by its capacity.
+COMMAND_LINE_DAY_TANK = {"7.5": "150gal"}
 
 
 @unittest.skipUnless(all(os.path.exists(p) for p in (PLANKA01, PLANKA02, PLANKA03,
@@ -143,7 +146,7 @@ class CommandLineDocumentsTest(TerminalTestCase):
                     if cooling is not None:
                         args += ["--cooling", cooling]
                     if day_tank is not None:
-                        args += ["--day-tank", day_tank]
+                        args += ["--day-tank", COMMAND_LINE_DAY_TANK.get(day_tank, day_tank)]
                     self.assertSameAsPlanka(os.path.join(workdir, "S%d.GSP" % number), *args,
                                             cwd=workdir)
 
