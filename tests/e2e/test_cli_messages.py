@@ -36,8 +36,9 @@ class MessagesTest(CommandLineTestCase):
             ([planka_path(), "report", "\x1b[2J.GSC", "--option", "1"], 1,
              b"\\e[2J.GSC: No such file or directory\n"),
             ([planka_path(), "\x1b[31mred"], 2,
-             b"planka: The following argument was not expected: \\e[31mred\n"
-             b"Usage: planka [OPTIONS] [SUBCOMMAND]\n"),
+             b"planka: \\e[31mred is not a verb (the verbs: size report spec tsp models start "
+             b"pdf)\nUsage: planka [OPTIONS] [SUBCOMMAND]\n"),
+            ([planka_path(), "size", "--format", "\x1b[31mred"], 2, b"planka: --format: "),
             ([os.path.join(bin_dir(), "PLANKA01"), "\x1b]0;X\x07"], 2,
              b'PLANKA01: unexpected argument "\\e]0;X\\a"; usage: PLANKA01 [--help | --version]\n'),
         ]
