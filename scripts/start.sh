@@ -14,6 +14,6 @@ if [ ! -f "$top/build/build.ninja" ]; then
 fi
 # A first build takes a minute or two: Ninja shows how far it is ([done/total]).
 echo "Building the programs"
-cmake --build "$top/build" --target PLANKA01 PLANKA02 PLANKA03 planka model_data
+cmake --build "$top/build" --target PLANKA01 PLANKA02 PLANKA03 planka planka-pdf model_data
 
 exec "$top/build/bin/planka" start "$workdir"

@@ -17,13 +17,14 @@ jobs=$(nproc)
 # The instruction counts of the benchmarks: callgrind.
 "$top/scripts/ensure-deps.sh" valgrind
 
+# The tests and benchmarks are built only on request (BUILD_TESTING), in both builds.
 echo "== build and unit tests"
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== sanitizer build and unit tests"
-cmake -S . -B build-asan -G Ninja -DPLANKA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build-asan -G Ninja -DBUILD_TESTING=ON -DPLANKA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"

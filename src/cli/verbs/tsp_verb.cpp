@@ -40,7 +40,7 @@ void addTspVerb(CLI::App& app) {
       ->type_name("N[:QTY]")
       ->allow_extra_args(false);
   addDocumentOutputOptions(*verb, options->output);
-  verb->footer("\n" + transferTablesHelp());
+  verb->footer([] { return "\n" + transferTablesHelp(); });
   verb->callback([options] {
     writeDocument(options->output,
                   transferSpecificationBytes(options->switches, options->accessories));
