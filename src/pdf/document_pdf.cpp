@@ -4,6 +4,7 @@
 #include "pdf/chart_drawing.h"
 #include "pdf/document_fonts.h"
 #include "pdf/document_pages.h"
+#include "pdf/fuel_steps_drawing.h"
 #include "pdf/pdf_canvas.h"
 #include "pdf/pdf_error.h"
 #include "pdf/sheet_drawing.h"
@@ -24,7 +25,8 @@ PdfMetadata metadataOf(const DocumentPages& document) {
   return {title, std::string("planka ") + PLANKA_VERSION_TEXT};
 }
 
-std::string render(const DocumentPages& document, const SizingChart* chart, Paper paper) {
+std::string render(const DocumentPages& document, const SizingChart* chart,
+                   const FuelStepsPage* fuelSteps, Paper paper) {
   requireDocumentFonts();
   PdfCanvas canvas(paperSize(paper), metadataOf(document));
   for (const Sheet& sheet : document.sheets) {
@@ -35,17 +37,26 @@ std::string render(const DocumentPages& document, const SizingChart* chart, Pape
     drawSizingChart(canvas.context(), canvas.paper(), *chart);
     canvas.endPage();
   }
+  if (fuelSteps) {
+    drawFuelStepsPage(canvas.context(), canvas.paper(), *fuelSteps);
+    canvas.endPage();
+  }
   return canvas.finish();
 }
 
 }  // namespace
 
 std::string documentToPdf(std::string_view documentBytes, Paper paper) {
-  return render(readOrRefuse(documentBytes), nullptr, paper);
+  return render(readOrRefuse(documentBytes), nullptr, nullptr, paper);
 }
 
 std::string optionReportToPdf(std::string_view reportBytes, const SizingChart& chart, Paper paper) {
-  return render(readOrRefuse(reportBytes), &chart, paper);
+  return render(readOrRefuse(reportBytes), &chart, nullptr, paper);
+}
+
+std::string optionReportToPdf(std::string_view reportBytes, const SizingChart& chart,
+                              const FuelStepsPage& fuelSteps, Paper paper) {
+  return render(readOrRefuse(reportBytes), &chart, &fuelSteps, paper);
 }
 
 }  // namespace planka::pdf

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "pdf/fuel_steps_page.h"
 #include "pdf/paper.h"
 #include "pdf/sizing_chart.h"
 
@@ -18,5 +19,8 @@ std::string documentToPdf(std::string_view documentBytes, Paper paper);
 
 // The option report's pages followed by the chart page.
 std::string optionReportToPdf(std::string_view reportBytes, const SizingChart& chart, Paper paper);
+// The same followed by the "Fuel and load steps" page.
+std::string optionReportToPdf(std::string_view reportBytes, const SizingChart& chart,
+                              const FuelStepsPage& fuelSteps, Paper paper);
 
 }  // namespace planka::pdf

@@ -234,7 +234,7 @@ class ReportPdfTest(CommandLineTestCase):
                 self.assertEqual(result.status, 0, result.stderr)
                 pdf = os.path.join(work, "R.pdf")
                 info = pdfinfo(pdf)
-                self.assertIn("Pages:           3\n", info)
+                self.assertIn("Pages:           4\n", info)
                 self.assertIn("Page size:       " + size, info)
                 self.assertIn("Title:           Generator set option report, NORTH RIDGE PUMP "
                               "STATION 3\n", info)
@@ -255,6 +255,20 @@ class ReportPdfTest(CommandLineTestCase):
         # the steps.
         self.assertIn(["1", "2", "3", "4", "5"], [line.split() for line in chart.splitlines()])
         self.assertNotIn("ALL", chart.split())
+
+        # The fourth page: the fuel and load step figures size gives the same option.
+        fuel = page_text(pdf, 4)
+        rate = re.search(r"FUEL AT (\d+) % OF RATED KW: ([\d.]+) GAL/H", size)
+        pickups = re.search(r"STEP PICK-UP, % OF RATED KW:((?: [\d.]+)+)", size).group(1).split()
+        for text in ("Fuel and load steps of option 1: NORTH RIDGE PUMP STATION 3",
+                     "TARVEK generator set 250DKA, DIESEL, rated 250.0 kW",
+                     "Job: %s %%" % rate.group(1), rate.group(2),
+                     "The job gives no tank and no NFPA 110 class.",
+                     "No frequency class asked: the figures are shown only."):
+            self.assertIn(text, fuel)
+        self.assertEqual(len(pickups), 5)
+        for pickup in pickups:
+            self.assertIn(pickup, fuel.split())
 
     def test_paper_needs_pdf(self):
         self.assertFailsWith(self.planka("report", example_path("PUMPSTN.GSC"), "--option", "1",

@@ -13,7 +13,9 @@ void addReportPdfOptions(CLI::App& verb, ReportPdfOptions& options) {
   CLI::Option* pdf =
       verb.add_flag("--pdf", options.pdf,
                     "Write the report as PDF, with a third page charting the starting demand of "
-                    "each step and the job's running kW against the set");
+                    "each step and the job's running kW against the set, and a fourth with the "
+                    "set's fuel, the tank's run time, the class fuel and each step's pick-up "
+                    "against the set's G2 load acceptance");
   addPaperOption(verb, options.paper, "Paper size of the PDF (default letter)")->needs(pdf);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The PDF form of the option report for "planka report --pdf": the report's two pages as
-// "planka pdf" sets them, followed by the chart page of the same sizing. The chart takes its
+// "planka pdf" sets them, followed by the chart page of the same sizing and the page of its
+// fuel and load step figures. The chart takes its
 // figures from the same sized job, option and model row the report is written from, so it shows
 // exactly what the text pages print.
 

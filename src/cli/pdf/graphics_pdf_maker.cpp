@@ -4,6 +4,7 @@
 #include "pdf/document_kind.h"
 #include "pdf/document_pages.h"
 #include "pdf/document_pdf.h"
+#include "pdf/fuel_steps_page.h"
 #include "pdf/paper.h"
 #include "pdf/pdf_error.h"
 #include "pdf/sizing_chart.h"
@@ -35,7 +36,9 @@ class GraphicsPdfMaker final : public PdfMaker {
     const std::string noPhone;  // the chart shows none
     const pdf::SizingChart chart =
         pdf::sizingChartOf(optionReportInputOf(sized, option, models, noPhone));
-    return pdf::optionReportToPdf(report, chart, paperOf(paper));
+    const pdf::FuelStepsPage fuelSteps =
+        pdf::fuelStepsPageOf(sized.job, sized.sizing, option, models);
+    return pdf::optionReportToPdf(report, chart, fuelSteps, paperOf(paper));
   }
 };
 
