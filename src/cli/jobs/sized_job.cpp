@@ -65,7 +65,7 @@ std::vector<sizing::LineFigures> sizedLines(const SizedJob& sized) {
 }
 
 int optionsFound(const SizedJob& sized) {
-  return std::clamp<int>(sized.sizing.options.optionCount, 0, sizing::MaxOptions);
+  return sizing::optionsFound(sized.sizing.options);
 }
 
 const sizing::SizingOption& chosenOption(const SizedJob& sized, int option) {

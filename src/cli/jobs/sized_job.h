@@ -38,7 +38,7 @@ std::string missingEntries(const sizing::SizingConfiguration& configuration);
 // entry is missing and nothing was computed, as written with no figures.
 std::vector<sizing::LineFigures> sizedLines(const SizedJob& sized);
 
-// How many options the sizing found, never more than the table holds.
+// How many options the sizing found, never more than the table holds (sizing::optionsFound).
 int optionsFound(const SizedJob& sized);
 
 // Option `option` of the sizing. CommandError: status 1 naming the file when the job lacks a

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/platform/failure.h"
+#include "common/platform/files.h"
 #include "common/platform/line_input.h"
 #include "common/platform/printer.h"
 
@@ -20,8 +21,7 @@ bool isAnswer(const std::string& answer, char letter) {
 // A name whose last part is empty or starts with a dot would become a hidden file such as
 // ".TSP": the PC never accepted such names, so they are bad file names here too.
 bool isUsableFileName(const std::string& fileName) {
-  const std::size_t slash = fileName.rfind('/');
-  const std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+  const std::string base = baseNameOf(fileName);
   return !base.empty() && base.front() != '.';
 }
 

@@ -36,9 +36,7 @@ std::string temporaryDirectory() {
 }
 
 bool hasBlockFileName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return name.starts_with(kBlockFilePrefix);
+  return baseNameOf(path).starts_with(kBlockFilePrefix);
 }
 
 // A program that cannot be started is a missing file, noted for the advice at the end.

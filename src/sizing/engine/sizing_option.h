@@ -2,6 +2,7 @@
 // One generator set option found by a sizing, and the list of them. All fields are single
 // precision, in this order, as the hand-over to the specification program carries them.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -32,5 +33,11 @@ struct OptionList {
   std::array<SizingOption, MaxOptions + 1> options{};
   std::int16_t optionCount = 0;
 };
+
+// How many options the list holds, never more than it has room for: a count read from a file
+// or a hand-over may be anything, and every reader of the list walks entries 1 to this.
+inline int optionsFound(const OptionList& list) {
+  return std::clamp<int>(list.optionCount, 0, MaxOptions);
+}
 
 }  // namespace planka::sizing

@@ -1,6 +1,5 @@
 #include "sizing/screens/option_report.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/ui/destination_question.h"
@@ -36,10 +35,7 @@ DestinationQuestion optionReportDestination() {
 
 void printOptionReport(SizingProgram& program, int viewedOption) {
   ProgramContext& context = program.context;
-  if (viewedOption < 1 ||
-      viewedOption > std::min<int>(program.options.optionCount, sizing::MaxOptions)) {
-    return;
-  }
+  if (viewedOption < 1 || viewedOption > sizing::optionsFound(program.options)) return;
   const sizing::SizingOption& option =
       program.options.options[static_cast<std::size_t>(viewedOption)];
   const std::string report = sizing::buildOptionReport({

@@ -46,10 +46,6 @@ void drawViewerScreen(ProgramContext& context) {
   context.writeAt(17, 1, kAsterisks);
 }
 
-int availableOptions(const SizingProgram& program) {
-  return std::clamp<int>(program.options.optionCount, 0, sizing::MaxOptions);
-}
-
 void showChosenNumber(ProgramContext& context, int option) {
   context.select(Role::Reversed);
   context.writeAt(kOptionRow, kOptionColumn - 1, formatMask("###", static_cast<float>(option)));
@@ -61,7 +57,7 @@ void showChosenNumber(ProgramContext& context, int option) {
 // place), and with none shown yet the number is asked for again.
 int askOptionNumber(SizingProgram& program, int shownOption) {
   ProgramContext& context = program.context;
-  const int count = availableOptions(program);
+  const int count = sizing::optionsFound(program.options);
   for (;;) {
     context.select(Role::Reversed);
     context.writeAt(kOptionRow, kOptionColumn, "   ");
@@ -160,7 +156,7 @@ ViewerAction waitForViewerKey(ProgramContext& context) {
 
 void viewOptions(SizingProgram& program) {
   ProgramContext& context = program.context;
-  if (availableOptions(program) < 1) return;  // nothing to view; the menu comes only after options
+  if (sizing::optionsFound(program.options) < 1) return;  // nothing to view; the menu comes only after options
   drawViewerScreen(context);
   int viewedOption = 0;
   bool askForOption = true;

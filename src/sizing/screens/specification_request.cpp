@@ -46,7 +46,7 @@ int askOptionNumber(SizingProgram& program) {
   const double answer = readAsNumber(
       readLine(program.context.console, "WHICH OPTION DO YOU WANT SPECIFICATIONS FOR? "));
   const double rounded = std::round(answer);
-  if (!(rounded >= 1 && rounded <= program.options.optionCount)) return 0;
+  if (!(rounded >= 1 && rounded <= sizing::optionsFound(program.options))) return 0;
   return static_cast<int>(rounded);
 }
 
