@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/platform/files.h"
+#include "common/platform/output_file.h"
 #include "sizing/documents/configuration_file.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "cli/output/output_stream.h"
 #include "common/platform/failure.h"
 #include "common/platform/files.h"
+#include "common/platform/output_file.h"
 #include "common/platform/write_all.h"
 
 namespace planka::cli {

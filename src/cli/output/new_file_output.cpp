@@ -6,6 +6,7 @@
 #include "cli/output/document_output.h"
 #include "common/platform/failure.h"
 #include "common/platform/files.h"
+#include "common/platform/output_file.h"
 
 namespace planka::cli {
 namespace {

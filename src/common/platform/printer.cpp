@@ -16,6 +16,7 @@
 
 #include "common/platform/failure.h"
 #include "common/platform/files.h"
+#include "common/platform/output_file.h"
 #include "common/platform/write_all.h"
 
 extern char** environ;

@@ -27,7 +27,7 @@
 #include <memory>
 #include <string>
 
-#include "common/platform/files.h"
+#include "common/platform/output_file.h"
 
 namespace planka {
 

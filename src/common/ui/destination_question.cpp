@@ -4,6 +4,7 @@
 
 #include "common/platform/failure.h"
 #include "common/platform/files.h"
+#include "common/platform/output_file.h"
 #include "common/platform/line_input.h"
 #include "common/platform/printer.h"
 

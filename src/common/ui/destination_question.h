@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/platform/files.h"
+#include "common/platform/output_file.h"
 #include "common/text/file_name_text.h"
 #include "common/ui/program_context.h"
 

@@ -5,6 +5,7 @@
 #include "common/platform/failure.h"
 #include "common/platform/file_limits.h"
 #include "common/platform/files.h"
+#include "common/platform/output_file.h"
 
 namespace planka {
 

@@ -13,6 +13,7 @@
 #include "common/platform/failure.h"
 #include "common/platform/file_limits.h"
 #include "common/platform/files.h"
+#include "common/platform/output_file.h"
 #include "common/platform/line_input.h"
 #include "common/ui/destination_question.h"
 #include "common/ui/location_numbers.h"

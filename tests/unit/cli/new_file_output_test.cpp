@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/platform/files.h"
+#include "common/platform/output_file.h"
 #include "files/temp_directory.h"
 
 namespace planka::cli {

@@ -1,4 +1,5 @@
 #include "common/platform/files.h"
+#include "common/platform/output_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
