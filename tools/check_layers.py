@@ -9,7 +9,7 @@ the chain of headers that led there. The command line must also not link the ter
 library, curses or a library of screens: given the link closure that CMake writes for the planka command
 (--links), any such item in it is a violation too.
 
-    check_layers.py --source SRC [--links FILE]     exit 0 when clean, 1 with the violations
+    check_layers.py --source SRC [--links FILE...]     exit 0 when clean, 1 with the violations
 
 The console code may only be reached from the screens and programs, so a batch on a machine
 without a terminal never depends on one, and a document stays a pure function of its job.
@@ -144,11 +144,12 @@ def check_links(links_file):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source", required=True, help="the src/ folder")
-    parser.add_argument("--links", help="the link closure of the planka command (from CMake)")
+    parser.add_argument("--links", nargs="+", default=[],
+                        help="the link closures of the planka commands (from CMake)")
     args = parser.parse_args()
     problems = check_sources(args.source)
-    if args.links:
-        problems += check_links(args.links)
+    for links in args.links:
+        problems += check_links(links)
     for problem in problems:
         print(problem)
     if problems:
