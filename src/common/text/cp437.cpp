@@ -98,8 +98,16 @@ void appendUtf8(std::string& out, char32_t c) {
 
 std::string utf8FromCp437(std::string_view cp437) {
   std::string out;
-  out.reserve(cp437.size());
-  for (const char byte : cp437) appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+  out.reserve(cp437.size() + cp437.size() / 4);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < cp437.size(); ++i) {
+    const auto byte = static_cast<std::uint8_t>(cp437[i]);
+    if (byte >= 32 && byte < 127) continue;  // printable ASCII is the same in UTF-8
+    out.append(cp437.data() + start, i - start);
+    appendUtf8(out, cp437ToUnicode(byte));
+    start = i + 1;
+  }
+  out.append(cp437.data() + start, cp437.size() - start);
   return out;
 }
 

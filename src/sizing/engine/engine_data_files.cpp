@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/platform/failure.h"
@@ -82,27 +84,46 @@ std::string numberText(float value) {
   return std::string(buffer.data(), result.ptr);
 }
 
+// The set models of the range, each with the fuels it is offered with (a bit for each fuel
+// number): made once for a file, so that each of its rows is one look-up, not a walk of the range.
+class RangeIndex {
+ public:
+  RangeIndex(const ModelText& text, const ModelTable& table) {
+    for (int r = 1; r <= ModelCount; ++r) {
+      unsigned& fuels = fuelsOf_[text.row(r).setModel];
+      for (int fuel = 1; fuel <= FuelCount; ++fuel) {
+        if (table.row(r).kwByFuel(fuel) > 0) fuels |= 1u << fuel;
+      }
+    }
+  }
+  bool inRange(std::string_view setModel) const { return find(setModel) != nullptr; }
+  bool offered(std::string_view setModel, int fuel) const {
+    const unsigned* fuels = find(setModel);
+    return fuels != nullptr && (*fuels & (1u << fuel)) != 0;
+  }
+
+ private:
+  const unsigned* find(std::string_view setModel) const {
+    const auto found = fuelsOf_.find(std::string(setModel));
+    return found == fuelsOf_.end() ? nullptr : &found->second;
+  }
+  std::unordered_map<std::string, unsigned> fuelsOf_;
+};
+
 // The set model and fuel of a row, checked against the range.
 void checkModelAndFuel(std::string_view setModel, std::string_view fuelField, int line,
-                       const ModelText& text, const ModelTable& table, int& fuel) {
+                       const RangeIndex& range, int& fuel) {
   if (setModel.empty()) throw EngineDataError(line, "no set model");
   fuel = fuelOfWord(fuelField);
   if (fuel == 0) {
     throw EngineDataError(line, "unknown fuel \"" + std::string(fuelField) +
                                     "\": diesel, gasoline, lp or natural-gas");
   }
-  bool inRange = false;
-  bool offered = false;
-  for (int r = 1; r <= ModelCount; ++r) {
-    if (text.row(r).setModel != setModel) continue;
-    inRange = true;
-    if (table.row(r).kwByFuel(fuel) > 0) offered = true;
-  }
-  if (!inRange) {
+  if (!range.inRange(setModel)) {
     throw EngineDataError(line, "set model " + std::string(setModel) +
                                     " is not in the range of the model data (MODELDAT.DAT)");
   }
-  if (!offered) {
+  if (!range.offered(setModel, fuel)) {
     throw EngineDataError(line, "set model " + std::string(setModel) +
                                     " is not offered with " + std::string(fuelField) +
                                     " (no kW for it in MODEL.BIN)");
@@ -141,11 +162,12 @@ std::string readIfThere(const std::string& directory, const char* name, bool& th
 FuelRateTable readFuelRates(std::string_view csv, const ModelText& text, const ModelTable& table) {
   FuelRateTable rates;
   std::vector<int> lineOfRow;
+  const RangeIndex range(text, table);
   for (const Line& line : dataLines(csv, FuelRatesHeader)) {
     checkFieldCount(line, 7);
     FuelRate rate;
     rate.setModel = std::string(line.fields[0]);
-    checkModelAndFuel(line.fields[0], line.fields[1], line.number, text, table, rate.fuel);
+    checkModelAndFuel(line.fields[0], line.fields[1], line.number, range, rate.fuel);
     checkFirstRow(rates, rate.setModel, rate.fuel, lineOfRow, line.number);
     static constexpr std::array<const char*, 4> Names{"at25", "at50", "at75", "at100"};
     for (std::size_t k = 0; k < 4; ++k) {
@@ -176,11 +198,12 @@ LoadAcceptanceTable readLoadAcceptance(std::string_view csv, const ModelText& te
                                        const ModelTable& table) {
   LoadAcceptanceTable acceptance;
   std::vector<int> lineOfRow;
+  const RangeIndex range(text, table);
   for (const Line& line : dataLines(csv, LoadAcceptanceHeader)) {
     checkFieldCount(line, 4);
     LoadAcceptance row;
     row.setModel = std::string(line.fields[0]);
-    checkModelAndFuel(line.fields[0], line.fields[1], line.number, text, table, row.fuel);
+    checkModelAndFuel(line.fields[0], line.fields[1], line.number, range, row.fuel);
     checkFirstRow(acceptance, row.setModel, row.fuel, lineOfRow, line.number);
     const std::optional<Aspiration> aspiration = aspirationOfWord(line.fields[2]);
     if (!aspiration) {
