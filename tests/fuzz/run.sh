@@ -8,7 +8,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build="${PLANKA_FUZZ_BUILD:-$top/build-fuzz}"
-targets=(fuzz_model_text fuzz_memory_image fuzz_sizing fuzz_document_pages fuzz_configuration_file
+targets=(fuzz_model_text fuzz_memory_image fuzz_sizing fuzz_engine_data fuzz_document_pages fuzz_configuration_file
   fuzz_setup_file fuzz_shared_block fuzz_items_reader fuzz_settings_file fuzz_key_decoder)
 # Seconds for each target unless PLANKA_FUZZ_SECONDS is set: the small parsers need less.
 default_seconds() {
@@ -31,6 +31,7 @@ for target in "${targets[@]}"; do
   case $target in
     fuzz_model_text) cp "$build/data/MODELDAT.DAT" "$seeds/" ;;
     fuzz_memory_image) cp "$build/data/MODEL.BIN" "$build/data/RUNKW.BIN" "$seeds/" ;;
+    fuzz_engine_data) cp "$build/data/fuel_rates.csv" "$build/data/load_acceptance.csv" "$seeds/" ;;
     fuzz_document_pages) cp "$top"/tests/unit/*/golden/*.{TSP,OPT,GSP} "$seeds/" ;;
   esac
   committed=()
