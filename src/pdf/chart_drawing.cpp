@@ -1,25 +1,29 @@
 #include "pdf/chart_drawing.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "common/text/cp437.h"
 #include "pdf/chart_scale.h"
-#include "pdf/document_fonts.h"
+#include "pdf/label_drawing.h"
 
 namespace planka::pdf {
 namespace {
 
 constexpr double Margin = 54;  // 0.75 in
-constexpr double StepGrey = 0.78;
+constexpr double StepGrey = 0.62;
 constexpr double WorstGrey = 0.30;
+constexpr double LockedRotorGrey = 0.90;
 constexpr double LightingGrey = 0.88;
 constexpr double LoadsGrey = 0.55;
-
-enum class Align { Left, Centre, Right };
+constexpr double RatedGrey = 0.62;
+// Sizes that read at 100 % zoom on screen: nothing below 8 points.
+constexpr double ValueSize = 8.5;
+constexpr double TickSize = 8.5;
+constexpr double LegendSize = 8.5;
+constexpr double AxisTitleSize = 9;
 
 struct Box {
   double left, top, right, bottom;
@@ -33,33 +37,36 @@ std::string figure(double value, const char* format = "%.1f") {
   return text;
 }
 
-// Text whose box has its top at y and its left edge, centre or right edge at x.
-void label(cairo_t* cr, const std::string& utf8, double x, double y, double size,
-           Align align = Align::Left, bool bold = false) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* font = pango_font_description_from_string(LabelFontFamily);
-  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-  if (bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
-  pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
-  int width = 0, height = 0;
-  pango_layout_get_size(layout, &width, &height);
-  const double w = static_cast<double>(width) / PANGO_SCALE;
-  const double left = align == Align::Left ? x : align == Align::Centre ? x - w / 2 : x - w;
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_move_to(cr, left, y);
-  pango_cairo_show_layout(cr, layout);
-  g_object_unref(layout);
+LabelSize label(cairo_t* cr, const std::string& utf8, double x, double y, double size,
+                Align align = Align::Left, bool bold = false) {
+  LabelStyle style;
+  style.size = size;
+  style.align = align;
+  style.bold = bold;
+  return drawLabel(cr, utf8, x, y, style);
 }
 
-void filledBox(cairo_t* cr, const Box& box, double grey) {
+void filledBox(cairo_t* cr, const Box& box, double grey, double outline = 0.8) {
   cairo_rectangle(cr, box.left, box.top, box.width(), box.height());
   cairo_set_source_rgb(cr, grey, grey, grey);
   cairo_fill_preserve(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_width(cr, 0.8);
+  cairo_set_line_width(cr, outline);
   cairo_stroke(cr);
+}
+
+// The locked-rotor demand: a light box with a dotted outline, behind the demand's bar.
+void lockedRotorBox(cairo_t* cr, const Box& box) {
+  cairo_save(cr);
+  cairo_rectangle(cr, box.left, box.top, box.width(), box.height());
+  cairo_set_source_rgb(cr, LockedRotorGrey, LockedRotorGrey, LockedRotorGrey);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
+  cairo_set_line_width(cr, 0.7);
+  const double dots[] = {1.5, 1.5};
+  cairo_set_dash(cr, dots, 2, 0);
+  cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 // A white box with diagonal lines: the all-at-once demand, apart from the steps' grey.
@@ -77,13 +84,19 @@ void hatchedBox(cairo_t* cr, const Box& box) {
   cairo_restore(cr);
 }
 
-void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, bool dashed) {
+enum class Stroke { Solid, Dashed, RatedBand };
+
+void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Stroke stroke) {
   cairo_save(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, width);
-  if (dashed) {
+  if (stroke == Stroke::Dashed) {
     const double dashes[] = {5, 3};
     cairo_set_dash(cr, dashes, 2, 0);
+  } else if (stroke == Stroke::RatedBand) {
+    // Wide and grey, so that a black dashed line over it (a derated kW equal to the rated one)
+    // still shows both.
+    cairo_set_source_rgb(cr, RatedGrey, RatedGrey, RatedGrey);
   }
   cairo_move_to(cr, x1, y1);
   cairo_line_to(cr, x2, y2);
@@ -91,25 +104,33 @@ void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width,
   cairo_restore(cr);
 }
 
+constexpr double RatedWidth = 4.5;
+constexpr double DashedWidth = 1.4;
+
 // A legend entry: a small sample and its text; returns where the next entry starts.
-enum class Sample { Grey, Hatched, SolidLine, DashedLine };
+enum class Sample { Grey, LockedRotor, Hatched, DashedLine, RatedLine };
 double legendEntry(cairo_t* cr, double x, double y, Sample sample, double grey,
                    const std::string& text) {
-  const Box swatch{x, y + 1, x + 14, y + 9};
+  const Box swatch{x, y + 1.5, x + 14, y + 9.5};
   switch (sample) {
     case Sample::Grey:
       filledBox(cr, swatch, grey);
       break;
+    case Sample::LockedRotor:
+      lockedRotorBox(cr, swatch);
+      break;
     case Sample::Hatched:
       hatchedBox(cr, swatch);
       break;
-    case Sample::SolidLine:
     case Sample::DashedLine:
-      line(cr, swatch.left, y + 5, swatch.right, y + 5, 1.4, sample == Sample::DashedLine);
+      line(cr, swatch.left, y + 5.5, swatch.right, y + 5.5, DashedWidth, Stroke::Dashed);
+      break;
+    case Sample::RatedLine:
+      line(cr, swatch.left, y + 5.5, swatch.right, y + 5.5, RatedWidth, Stroke::RatedBand);
       break;
   }
-  label(cr, text, x + 18, y, 8);
-  return x + 18 + 4.7 * static_cast<double>(text.size()) + 14;
+  const LabelSize size = label(cr, text, x + 18, y, LegendSize);
+  return x + 18 + size.width + 14;
 }
 
 // The value axis on the left of a vertical bar chart, with a grid line at every tick.
@@ -125,31 +146,67 @@ void valueAxisLeft(cairo_t* cr, const Box& plot, const AxisScale& scale) {
       cairo_stroke(cr);
       cairo_restore(cr);
     }
-    line(cr, plot.left - 4, y, plot.left, y, 0.8, false);
-    label(cr, tickLabel(v, scale.tick), plot.left - 6, y - 5, 7.5, Align::Right);
+    line(cr, plot.left - 4, y, plot.left, y, 0.8, Stroke::Solid);
+    label(cr, tickLabel(v, scale.tick), plot.left - 6, y - 5.5, TickSize, Align::Right);
   }
-  line(cr, plot.left, plot.top, plot.left, plot.bottom, 0.8, false);
-  line(cr, plot.left, plot.bottom, plot.right, plot.bottom, 0.8, false);
+  line(cr, plot.left, plot.top, plot.left, plot.bottom, 0.8, Stroke::Solid);
+  line(cr, plot.left, plot.bottom, plot.right, plot.bottom, 0.8, Stroke::Solid);
+}
+
+// A bar's value above it: level when it fits the bar's slot, else turned to read upwards.
+// Returns the top of the room it took.
+double valueLabel(cairo_t* cr, const std::string& text, double centre, double top, double slot) {
+  LabelStyle style;
+  style.size = ValueSize;
+  style.align = Align::Centre;
+  const LabelSize size = measureLabel(cr, text, style);
+  if (size.width <= slot * 0.95) {
+    drawLabel(cr, text, centre, top - size.height - 1, style);
+    return top - size.height - 1;
+  }
+  style.align = Align::Left;
+  style.upwards = true;
+  drawLabel(cr, text, centre, top - 2, style);
+  return top - 2 - size.width;
 }
 
 void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   label(cr, "Starting demand of each step", area.left, area.top, 11, Align::Left, true);
-  double x = area.left;
-  const double legendY = area.top + 18;
-  x = legendEntry(cr, x, legendY, Sample::Grey, StepGrey, "Step demand");
-  x = legendEntry(cr, x, legendY, Sample::Grey, WorstGrey, "Worst step");
-  if (chart.allAtOnce) legendEntry(cr, x, legendY, Sample::Hatched, 1, "All loads at once");
-  legendEntry(cr, area.left, legendY + 13, Sample::DashedLine, 0,
-              "Starting capability at " + utf8FromCp437(chart.dipText) + ": " +
-                  figure(chart.capabilityKva) + " kVA");
+  const bool lockedRotor = chart.startersSave();
+  double y = area.top + 19;
+  double x = legendEntry(cr, area.left, y, Sample::Grey, StepGrey, "Step demand");
+  x = legendEntry(cr, x, y, Sample::Grey, WorstGrey, "Worst step");
+  if (lockedRotor) {
+    legendEntry(cr, x, y, Sample::LockedRotor, 0,
+                "Locked-rotor demand: the same step with every motor started across the line");
+  }
+  y += 14;
+  x = legendEntry(cr, area.left, y, Sample::DashedLine, 0,
+                  "Starting capability at " + utf8FromCp437(chart.dipText) + ": " +
+                      figure(chart.capabilityKva) + " kVA");
+  if (chart.allAtOnce) legendEntry(cr, x, y, Sample::Hatched, 1, "All loads at once");
+  y += 14;
+  LabelStyle note;
+  note.size = LegendSize;
+  note.wrapWidth = area.width();
+  const std::string meaning =
+      std::string("A bar is the demand the sizing compares with the capability: the step's "
+                  "starting kVA") +
+      (lockedRotor ? " (by each motor's starting method)" : "") +
+      " plus the running kW of the steps started before it, the lighting included. It is "
+      "therefore larger than the report's STEP TOTAL from step 2 on.";
+  y += drawLabel(cr, meaning, area.left, y, note).height + 4;
 
-  const Box plot{area.left + 48, legendY + 44, area.right, area.bottom - 30};
+  const Box plot{area.left + 48, y + 26, area.right, area.bottom - 32};
   double largest = chart.capabilityKva;
-  for (const ChartStep& step : chart.steps) largest = std::max<double>(largest, step.demandKva);
+  for (const ChartStep& step : chart.steps) {
+    largest = std::max<double>(largest, step.demandKva);
+    if (lockedRotor) largest = std::max<double>(largest, step.lockedRotorDemandKva);
+  }
   if (chart.allAtOnce) largest = std::max<double>(largest, chart.allAtOnceKva);
   const AxisScale scale = axisScaleFor(largest);
   valueAxisLeft(cr, plot, scale);
-  label(cr, "Starting kVA", plot.left - 44, plot.top - 16, 8.5, Align::Left, true);
+  label(cr, "Starting kVA", plot.left - 44, plot.top - 20, AxisTitleSize, Align::Left, true);
 
   const double slots = static_cast<double>(chart.steps.size()) + (chart.allAtOnce ? 1.5 : 0);
   const double slot = plot.width() / std::max(slots, 1.0);
@@ -157,40 +214,59 @@ void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   auto yOf = [&](double v) {
     return plot.bottom - std::clamp(v / scale.top, 0.0, 1.0) * plot.height();
   };
-  auto bar = [&](double centre, double value, const std::string& name, int style) {
+  enum class Style { Step, Worst, AllAtOnce };
+  auto bar = [&](double centre, double value, const std::string& name, Style style) {
     const Box box{centre - barWidth / 2, yOf(value), centre + barWidth / 2, plot.bottom};
-    if (style == 2) {
+    if (style == Style::AllAtOnce) {
       hatchedBox(cr, box);
     } else {
-      filledBox(cr, box, style == 1 ? WorstGrey : StepGrey);
+      filledBox(cr, box, style == Style::Worst ? WorstGrey : StepGrey);
     }
-    label(cr, figure(value), centre, box.top - 10, 6.5, Align::Centre);
-    label(cr, name, centre, plot.bottom + 3, 8, Align::Centre);
+    valueLabel(cr, figure(value), centre, box.top, slot);
+    label(cr, name, centre, plot.bottom + 3, TickSize, Align::Centre);
   };
   for (std::size_t i = 0; i < chart.steps.size(); ++i) {
     const ChartStep& step = chart.steps[i];
-    bar(plot.left + slot * (static_cast<double>(i) + 0.5), step.demandKva,
-        std::to_string(step.step), step.worst ? 1 : 0);
+    const double centre = plot.left + slot * (static_cast<double>(i) + 0.5);
+    if (lockedRotor && step.lockedRotorDemandKva != step.demandKva) {
+      // Wider than the demand's bar and behind it, so that what the starter saves shows above.
+      const double half = std::min(slot * 0.42, barWidth / 2 + 6);
+      const Box behind{centre - half, yOf(step.lockedRotorDemandKva), centre + half, plot.bottom};
+      lockedRotorBox(cr, behind);
+      // Its value when there is room between it and the demand's own label.
+      if (yOf(step.demandKva) - behind.top > 2 * ValueSize + 6) {
+        LabelStyle style;
+        style.size = ValueSize;
+        style.align = Align::Centre;
+        style.grey = 0.35;
+        const std::string text = figure(step.lockedRotorDemandKva);
+        if (measureLabel(cr, text, style).width <= slot * 0.95) {
+          drawLabel(cr, text, centre, behind.top - ValueSize - 3, style);
+        }
+      }
+    }
+    bar(centre, step.demandKva, std::to_string(step.step), step.worst ? Style::Worst : Style::Step);
   }
   if (chart.allAtOnce) {
     bar(plot.left + slot * (static_cast<double>(chart.steps.size()) + 1.0), chart.allAtOnceKva,
-        "ALL", 2);
+        "ALL", Style::AllAtOnce);
   }
   const double capabilityY = yOf(chart.capabilityKva);
-  line(cr, plot.left, capabilityY, plot.right, capabilityY, 1.4, true);
-  label(cr, "Step", plot.left + plot.width() / 2, plot.bottom + 15, 8.5, Align::Centre, true);
+  line(cr, plot.left, capabilityY, plot.right, capabilityY, DashedWidth, Stroke::Dashed);
+  label(cr, "Step", plot.left + plot.width() / 2, plot.bottom + 16, AxisTitleSize, Align::Centre,
+        true);
 }
 
 void runningChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   label(cr, "Running kW of the job against the set's rating", area.left, area.top, 11, Align::Left,
         true);
-  const double legendY = area.top + 18;
+  const double legendY = area.top + 19;
   double x = legendEntry(cr, area.left, legendY, Sample::Grey, LightingGrey, "Lighting");
   x = legendEntry(cr, x, legendY, Sample::Grey, LoadsGrey, "Motor loads");
   x = legendEntry(cr, x, legendY, Sample::DashedLine, 0, "Derated kW: " + figure(chart.deratedKw));
-  legendEntry(cr, x, legendY, Sample::SolidLine, 0, "Rated kW: " + figure(chart.ratedKw));
+  legendEntry(cr, x, legendY, Sample::RatedLine, 0, "Rated kW: " + figure(chart.ratedKw));
 
-  const Box plot{area.left + 48, legendY + 30, area.right - 10, area.bottom - 30};
+  const Box plot{area.left + 48, legendY + 30, area.right - 10, area.bottom - 32};
   const AxisScale scale = axisScaleFor(
       std::max({static_cast<double>(chart.runningKw), static_cast<double>(chart.ratedKw),
                 static_cast<double>(chart.deratedKw)}));
@@ -199,26 +275,31 @@ void runningChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   };
 
   for (double v = 0; v <= scale.top + scale.tick / 2; v += scale.tick) {
-    line(cr, xOf(v), plot.bottom, xOf(v), plot.bottom + 4, 0.8, false);
-    label(cr, tickLabel(v, scale.tick), xOf(v), plot.bottom + 5, 7.5, Align::Centre);
+    line(cr, xOf(v), plot.bottom, xOf(v), plot.bottom + 4, 0.8, Stroke::Solid);
+    label(cr, tickLabel(v, scale.tick), xOf(v), plot.bottom + 5, TickSize, Align::Centre);
   }
-  line(cr, plot.left, plot.top, plot.left, plot.bottom, 0.8, false);
-  line(cr, plot.left, plot.bottom, plot.right, plot.bottom, 0.8, false);
-  label(cr, "Running kW", plot.left + plot.width() / 2, plot.bottom + 16, 8.5, Align::Centre, true);
+  line(cr, plot.left, plot.top, plot.left, plot.bottom, 0.8, Stroke::Solid);
+  line(cr, plot.left, plot.bottom, plot.right, plot.bottom, 0.8, Stroke::Solid);
+  label(cr, "Running kW", plot.left + plot.width() / 2, plot.bottom + 18, AxisTitleSize,
+        Align::Centre, true);
 
   const double barTop = plot.top + plot.height() * 0.3;
   const double barBottom = plot.top + plot.height() * 0.7;
   const double lightingRight = xOf(std::min(chart.lightingKw, chart.runningKw));
   filledBox(cr, {plot.left, barTop, lightingRight, barBottom}, LightingGrey);
   filledBox(cr, {lightingRight, barTop, xOf(chart.runningKw), barBottom}, LoadsGrey);
-  label(cr, "Job", plot.left - 6, (barTop + barBottom) / 2 - 5, 8, Align::Right, true);
+  label(cr, "Job", plot.left - 6, (barTop + barBottom) / 2 - 5.5, 9, Align::Right, true);
   label(cr,
         figure(chart.runningKw) + " kW, " + figure(chart.percentUsed, "%.0f") +
             " % of the derated kW used",
-        plot.left + 4, barBottom + 3, 8);
+        plot.left + 4, barBottom + 3, LegendSize);
 
-  line(cr, xOf(chart.deratedKw), plot.top, xOf(chart.deratedKw), plot.bottom, 1.4, true);
-  line(cr, xOf(chart.ratedKw), plot.top, xOf(chart.ratedKw), plot.bottom, 1.4, false);
+  // The rated kW as a wide grey band and the derated kW as black dashes drawn over it: when the
+  // two are equal (no derating at the site) both stay visible, one inside the other.
+  line(cr, xOf(chart.ratedKw), plot.top, xOf(chart.ratedKw), plot.bottom, RatedWidth,
+       Stroke::RatedBand);
+  line(cr, xOf(chart.deratedKw), plot.top, xOf(chart.deratedKw), plot.bottom, DashedWidth,
+       Stroke::Dashed);
 }
 
 }  // namespace
@@ -242,9 +323,16 @@ void drawSizingChart(cairo_t* cr, PaperSize paper, const SizingChart& chart) {
           9, Align::Centre);
   }
 
-  const double split = Margin + 70 + (paper.height - 2 * Margin - 70) * 0.62;
+  const double split = Margin + 70 + (paper.height - 2 * Margin - 70) * 0.64;
   startingChart(cr, {left, Margin + 70, right, split}, chart);
   runningChart(cr, {left, split + 20, right, paper.height - Margin}, chart);
+}
+
+std::function<void(PdfCanvas&)> chartPage(SizingChart chart) {
+  return [chart = std::move(chart)](PdfCanvas& canvas) {
+    drawSizingChart(canvas.context(), canvas.paper(), chart);
+    canvas.endPage();
+  };
 }
 
 }  // namespace planka::pdf

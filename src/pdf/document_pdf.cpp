@@ -5,8 +5,8 @@
 #include "pdf/document_fonts.h"
 #include "pdf/document_pages.h"
 #include "pdf/fuel_steps_drawing.h"
-#include "pdf/pdf_canvas.h"
 #include "pdf/pdf_error.h"
+#include "pdf/report_chart_reading.h"
 #include "pdf/sheet_drawing.h"
 #include "planka_version.h"
 
@@ -25,38 +25,43 @@ PdfMetadata metadataOf(const DocumentPages& document) {
   return {title, std::string("planka ") + PLANKA_VERSION_TEXT};
 }
 
-std::string render(const DocumentPages& document, const SizingChart* chart,
-                   const FuelStepsPage* fuelSteps, Paper paper) {
+std::string render(const DocumentPages& document, const std::vector<PageBuilder>& pages,
+                   Paper paper) {
   requireDocumentFonts();
   PdfCanvas canvas(paperSize(paper), metadataOf(document));
   for (const Sheet& sheet : document.sheets) {
     drawSheet(canvas.context(), canvas.paper(), sheet);
     canvas.endPage();
   }
-  if (chart) {
-    drawSizingChart(canvas.context(), canvas.paper(), *chart);
-    canvas.endPage();
-  }
-  if (fuelSteps) {
-    drawFuelStepsPage(canvas.context(), canvas.paper(), *fuelSteps);
-    canvas.endPage();
-  }
+  for (const PageBuilder& page : pages) page(canvas);
   return canvas.finish();
 }
 
 }  // namespace
 
 std::string documentToPdf(std::string_view documentBytes, Paper paper) {
-  return render(readOrRefuse(documentBytes), nullptr, nullptr, paper);
+  const DocumentPages document = readOrRefuse(documentBytes);
+  std::vector<PageBuilder> pages;
+  if (document.kind == DocumentKind::OptionReport) {
+    if (std::optional<SizingChart> chart = sizingChartOfReportText(documentBytes)) {
+      pages.push_back(chartPage(std::move(*chart)));
+    }
+  }
+  return render(document, pages, paper);
+}
+
+std::string optionReportToPdf(std::string_view reportBytes, const std::vector<PageBuilder>& pages,
+                              Paper paper) {
+  return render(readOrRefuse(reportBytes), pages, paper);
 }
 
 std::string optionReportToPdf(std::string_view reportBytes, const SizingChart& chart, Paper paper) {
-  return render(readOrRefuse(reportBytes), &chart, nullptr, paper);
+  return render(readOrRefuse(reportBytes), {chartPage(chart)}, paper);
 }
 
 std::string optionReportToPdf(std::string_view reportBytes, const SizingChart& chart,
                               const FuelStepsPage& fuelSteps, Paper paper) {
-  return render(readOrRefuse(reportBytes), &chart, &fuelSteps, paper);
+  return render(readOrRefuse(reportBytes), {chartPage(chart), fuelStepsPage(fuelSteps)}, paper);
 }
 
 }  // namespace planka::pdf

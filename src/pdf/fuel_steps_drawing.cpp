@@ -239,4 +239,11 @@ void drawFuelStepsPage(cairo_t* cr, PaperSize paper, const FuelStepsPage& page) 
   stepChart(cr, left, right, y + 20, paper.height - Margin, page);
 }
 
+std::function<void(PdfCanvas&)> fuelStepsPage(FuelStepsPage page) {
+  return [page = std::move(page)](PdfCanvas& canvas) {
+    drawFuelStepsPage(canvas.context(), canvas.paper(), page);
+    canvas.endPage();
+  };
+}
+
 }  // namespace planka::pdf

@@ -5,11 +5,17 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 #include "pdf/fuel_steps_page.h"
 #include "pdf/paper.h"
+#include "pdf/pdf_canvas.h"
 
 namespace planka::pdf {
 
 void drawFuelStepsPage(cairo_t* cr, PaperSize paper, const FuelStepsPage& page);
+
+// The page drawn and ended on the canvas (a PageBuilder of document_pdf.h).
+std::function<void(PdfCanvas&)> fuelStepsPage(FuelStepsPage page);
 
 }  // namespace planka::pdf

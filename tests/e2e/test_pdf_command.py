@@ -17,7 +17,8 @@ GOLDEN = {
     "OPT": os.path.join(REPOSITORY, "tests/unit/sizing_program/golden/two_steps.OPT"),
     "GSP": os.path.join(REPOSITORY, "tests/unit/genspec/golden/diesel_day_tank.GSP"),
 }
-PAGES = {"TSP": 4, "OPT": 2, "GSP": 6}
+# An option report is followed by its chart page, rebuilt from the report's own text.
+PAGES = {"TSP": 4, "OPT": 3, "GSP": 6}
 
 
 def pdfinfo(path):
@@ -62,7 +63,7 @@ class PdfCommandTest(CommandLineTestCase):
         for name, pdf in (("JOB.OPT", "JOB.pdf"), ("noextension", "noextension.pdf")):
             with self.subTest(name=name):
                 self.assertEqual(self.planka("pdf", name, cwd=work).status, 0)
-                self.assertIn("Pages:           2\n", pdfinfo(os.path.join(work, pdf)))
+                self.assertIn("Pages:           3\n", pdfinfo(os.path.join(work, pdf)))
                 again = self.planka("pdf", name, cwd=work)
                 self.assertFailsWith(again, 1, "file exists")
                 self.assertEqual(again.stderr.decode(),
@@ -108,7 +109,7 @@ class PdfCommandTest(CommandLineTestCase):
             self.assertEqual(f.read(), b"keep")
         self.assertEqual(self.planka("pdf", GOLDEN["OPT"], "-o", out, "--force", cwd=work)
                          .status, 0)
-        self.assertIn("Pages:           2\n", pdfinfo(out))
+        self.assertIn("Pages:           3\n", pdfinfo(out))
         self.assertEqual(sorted(os.listdir(work)), ["OUT.pdf"])
 
     def test_out_dir_names_each_pdf_after_its_kind_and_the_time(self):
@@ -146,7 +147,7 @@ class PdfCommandTest(CommandLineTestCase):
         self.assertEqual(len(new), 2, new)
         self.assertTrue(all(re.fullmatch(r"OPT-\d{8}-\d{6}-[23]\.pdf", n) for n in new), new)
         for name in new:
-            self.assertIn("Pages:           2\n", pdfinfo(os.path.join(outdir, name)))
+            self.assertIn("Pages:           3\n", pdfinfo(os.path.join(outdir, name)))
 
     def test_a_missing_out_dir_is_an_error_that_names_it(self):
         work = self.workdir()
@@ -234,7 +235,7 @@ class ReportPdfTest(CommandLineTestCase):
                 self.assertEqual(result.status, 0, result.stderr)
                 pdf = os.path.join(work, "R.pdf")
                 info = pdfinfo(pdf)
-                self.assertIn("Pages:           4\n", info)
+                self.assertIn("Pages:           5\n", info)
                 self.assertIn("Page size:       " + size, info)
                 self.assertIn("Title:           Generator set option report, NORTH RIDGE PUMP "
                               "STATION 3\n", info)
@@ -242,19 +243,35 @@ class ReportPdfTest(CommandLineTestCase):
                     self.assertEqual(page_text(pdf, page),
                                      page_text(os.path.join(work, "P.pdf"), page))
 
-        chart = page_text(pdf, 3)
         size = self.planka("size", job, cwd=work).stdout.decode()
         worst = re.search(r"WORST STEP KVA +([\d.]+)", size).group(1)
-        for text in ("Sizing chart of option 1: NORTH RIDGE PUMP STATION 3",
-                     "TARVEK generator set 250DKA at 20% VOLTAGE DIP", "Starting kVA", "Step",
-                     "Running kW", "Worst step", "Derated kW: 246.6", "Rated kW: 250.0",
-                     "Starting capability at 20% VOLTAGE DIP: 478.3 kVA",
-                     "%.1f" % float(worst), "56 % of the derated kW used"):
-            self.assertIn(text, chart)
-        # The five steps of the job under their bars; no all-at-once bar for a set that needs
-        # the steps.
-        self.assertIn(["1", "2", "3", "4", "5"], [line.split() for line in chart.splitlines()])
-        self.assertNotIn("ALL", chart.split())
+        # The chart of the sizing, and the chart that "planka pdf" rebuilds from the .OPT's text.
+        for chart in (page_text(pdf, 3), page_text(os.path.join(work, "P.pdf"), 3)):
+            for text in ("Sizing chart of option 1: NORTH RIDGE PUMP STATION 3",
+                         "TARVEK generator set 250DKA at 20% VOLTAGE DIP", "Starting kVA", "Step",
+                         "Running kW", "Worst step", "Derated kW: 246.6", "Rated kW: 250.0",
+                         "Starting capability at 20% VOLTAGE DIP: 478.3 kVA",
+                         "%.1f" % float(worst), "56 % of the derated kW used"):
+                self.assertIn(text, chart)
+            # The five steps of the job under their bars; no all-at-once bar for a set that
+            # needs the steps; no locked-rotor bars, every motor starting across the line.
+            self.assertIn(["1", "2", "3", "4", "5"], [line.split() for line in chart.splitlines()])
+            self.assertNotIn("ALL", chart.split())
+            self.assertNotIn("Locked-rotor", chart)
+        loads = page_text(pdf, 5)
+        self.assertIn("Loads and starting methods", loads)
+        self.assertIn("Option 1: NORTH RIDGE PUMP STATION 3, TARVEK generator set 250DKA", loads)
+        # Each line of the report with its method; its locked-rotor and starting kVA are the
+        # report's START KVA.
+        with open(os.path.join(work, "P.OPT"), "rb") as f:
+            report = f.read().decode("cp437").split("\r\n")
+        lines = [l for l in report if re.match(r"^ {4}[ \d]{3}\d  ", l)]
+        self.assertTrue(lines)
+        for line in lines:
+            start_kva = line[26:33].strip()
+            description = line[45:].strip()
+            self.assertRegex(loads, r"%s +Across the line +%s +%s" % (
+                re.escape(description), re.escape(start_kva), re.escape(start_kva)))
 
         # The fourth page: the fuel and load step figures size gives the same option.
         fuel = page_text(pdf, 4)

@@ -1,6 +1,7 @@
 """Print to PDF from the screens: with the printer set to `|planka pdf --out-dir DIR -`, an option
 report sent to the printer from the viewer becomes a PDF in DIR, named after its kind and the
-time, whose text is the .OPT filed for the same option."""
+time, whose text pages are the .OPT filed for the same option, followed by the sizing chart
+rebuilt from the report's own figures."""
 
 import os
 import re
@@ -72,11 +73,29 @@ class PrintToPdfTest(TerminalTestCase):
         app.wait_for(option_report.LEGEND, row=24)
         with open(os.path.join(workdir, "JOB.OPT"), "rb") as report_file:
             report = report_file.read()
-        self.assertEqual(page_texts(os.path.join(pdfs, names[0])), document_texts(report))
-        info = subprocess.run(["pdfinfo", os.path.join(pdfs, names[0])], capture_output=True,
-                              text=True, check=True).stdout
-        self.assertIn("Pages:           2\n", info)
+        pdf = os.path.join(pdfs, names[0])
+        self.assertEqual(page_texts(pdf)[:2], document_texts(report))
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True,
+                              check=True).stdout
+        self.assertIn("Pages:           3\n", info)
         self.assertTrue(re.search(r"Title:\s+Generator set option report", info), info)
+        # The chart page: the steps' demands from the report's STEP TOTAL lines (each step's
+        # starting kVA plus the running kW of the steps before it), the set's capability and
+        # ratings from its second page.
+        chart = subprocess.run(["pdftotext", "-layout", "-f", "3", "-l", "3", pdf, "-"],
+                               capture_output=True, text=True, check=True).stdout
+        self.assertIn("Sizing chart of option 1", chart)
+        totals = [(float(l[26:33]), float(l[36:43]))
+                  for l in report.decode("cp437").split("\r\n") if l.endswith("STEP TOTAL")]
+        self.assertEqual(len(totals), 2)
+        demands = [totals[0][0], totals[1][0] + totals[0][1]]
+        # Each bar's label, with one decimal (the float's own rounding, so within 0.05).
+        figures = [float(w) for w in chart.split() if re.fullmatch(r"\d+\.\d", w)]
+        for demand in demands:
+            self.assertTrue(any(abs(f - demand) <= 0.051 for f in figures), (demand, figures))
+        self.assertIn(["1", "2"], [line.split() for line in chart.splitlines()])
+        self.assertIn("Step demand", chart)
+        self.assertIn("Running kW of the job against the set's rating", chart)
 
 
 if __name__ == "__main__":

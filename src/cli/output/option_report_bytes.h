@@ -11,6 +11,11 @@
 
 namespace planka::cli {
 
+// The sized job's lines as the report lists them, each with the starting kVA the sizing used
+// (by its starting method); a UPS line shows "@", as a load given in kW. Only for a job sized
+// (requiredEntriesMade).
+sizing::ReportLoads reportLoadsOf(const SizedJob& sized);
+
 // What the report of option `option` of a sized job is written from, with `applicationsPhone`
 // for its telephone line; the report and the chart page of its PDF both take it. It refers into
 // `sized`, `models` and `applicationsPhone`, which must outlive it. CommandError as

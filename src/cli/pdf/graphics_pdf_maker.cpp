@@ -4,10 +4,9 @@
 #include "pdf/document_kind.h"
 #include "pdf/document_pages.h"
 #include "pdf/document_pdf.h"
-#include "pdf/fuel_steps_page.h"
+#include "pdf/option_report_pages.h"
 #include "pdf/paper.h"
 #include "pdf/pdf_error.h"
-#include "pdf/sizing_chart.h"
 
 namespace planka::cli {
 namespace {
@@ -33,12 +32,11 @@ class GraphicsPdfMaker final : public PdfMaker {
 
   std::string reportPdf(const std::string& report, const SizedJob& sized, int option,
                         const sizing::ModelData& models, const std::string& paper) override {
-    const std::string noPhone;  // the chart shows none
-    const pdf::SizingChart chart =
-        pdf::sizingChartOf(optionReportInputOf(sized, option, models, noPhone));
-    const pdf::FuelStepsPage fuelSteps =
-        pdf::fuelStepsPageOf(sized.job, sized.sizing, option, models);
-    return pdf::optionReportToPdf(report, chart, fuelSteps, paperOf(paper));
+    const std::string noPhone;  // the added pages show none
+    const sizing::OptionReportInput input = optionReportInputOf(sized, option, models, noPhone);
+    return pdf::optionReportToPdf(
+        report, pdf::optionReportPages({input, sized.job, sized.sizing, option, models}),
+        paperOf(paper));
   }
 };
 

@@ -85,9 +85,7 @@ void writeLoadsPage(ReportWriter& out, const OptionReportInput& input) {
   out.line(kLightingMask, {lightingKw, lightingKw});
 
   StepGroup group{1, lightingKw, lightingKw};
-  const int loadCount = std::clamp<int>(input.loads.loadCount, 0, MaxLoadLines);
-  for (int i = 1; i <= loadCount; ++i) {
-    const MotorLoad& load = input.loads.lines[static_cast<std::size_t>(i)];
+  for (const MotorLoad& load : input.loads.lines) {
     if (load.step != group.step) {
       closeGroup(out, group);
       out.line(kStepMask, {load.step});
@@ -168,6 +166,11 @@ void writeOptionPage(ReportWriter& out, const OptionReportInput& input) {
 }
 
 }  // namespace
+
+ReportLoads::ReportLoads(const MotorLoadList& list) {
+  const int count = std::clamp<int>(list.loadCount, 0, MaxLoadLines);
+  lines.assign(list.lines.begin() + 1, list.lines.begin() + 1 + count);
+}
 
 std::string buildOptionReport(const OptionReportInput& input) {
   ReportWriter out;

@@ -2,9 +2,16 @@
 // The option report as bytes: page 1 lists the loads entered, grouped by starting step with step
 // and load totals; page 2 gives the option's data and the closing paragraph. Lines end in CR LF
 // and each page ends with a form feed, so the same bytes go to the printer or to a ".OPT" file.
+//
+// A job file may hold more lines than the screens' 18 (up to 200). Their list goes on as the
+// screens' list already does when its steps make it longer than a sheet: page 1 runs on over the
+// paper's page boundary, with no form feed and no heading repeated, so that the report keeps its
+// two pages and its one form feed between them whatever the number of lines.
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sizing/engine/model_data.h"
 #include "sizing/engine/motor_load.h"
@@ -19,10 +26,22 @@ inline constexpr std::string_view kOptionReportTitle =
 inline constexpr std::string_view kOptionReportSubtitle =
     "                             GENERATOR SIZING SOFTWARE";
 
+// The load lines a report lists, in list order, with the figures of the last sizing: the
+// screens' list, or the lines of a job file, which may be longer. A line's startingKva is the
+// one the sizing used (by its starting method where the job names one).
+struct ReportLoads {
+  std::vector<MotorLoad> lines;
+
+  ReportLoads() = default;
+  // Lines 1 to loadCount of the screens' list (a count outside 0 to 18 is held within it).
+  ReportLoads(const MotorLoadList& list);  // NOLINT: the screens' list is a report's loads
+  explicit ReportLoads(std::vector<MotorLoad> jobLines) : lines(std::move(jobLines)) {}
+};
+
 // What one report is written from; it only reads these.
 struct OptionReportInput {
   const SizingConfiguration& configuration;
-  const MotorLoadList& loads;  // with the figures of the last sizing
+  ReportLoads loads;           // with the figures of the last sizing
   const LoadTotals& totals;    // both totals include the lighting load
   const SizingOption& option;  // the option being viewed
   int viewedOption;            // its number in the option list

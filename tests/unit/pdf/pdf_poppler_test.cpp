@@ -170,10 +170,12 @@ class PopplerTest : public ::testing::Test {
     return lines;
   }
 
-  // Every page of the PDF shows the page of the document, line for line.
-  void expectPagesShowDocument(const std::string& document, const std::string& file, Paper paper) {
+  // The PDF's first pages show the pages of the document, line for line; `addedPages` of our own
+  // drawing follow them (the chart page of an option report).
+  void expectPagesShowDocument(const std::string& document, const std::string& file, Paper paper,
+                               int addedPages = 0) {
     const auto pages = plainPages(document);
-    ASSERT_EQ(pageCount(file), static_cast<int>(pages.size()));
+    ASSERT_EQ(pageCount(file), static_cast<int>(pages.size()) + addedPages);
     for (std::size_t p = 0; p < pages.size(); ++p) {
       const int page = static_cast<int>(p + 1);
       EXPECT_EQ(nonEmpty(layoutText(file, page, paper)), nonEmpty(utf8Lines(pages[p])))
@@ -219,9 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Transfer switch specification"},
                       PaperCase{"transfer/golden/two_switches.TSP", Paper::A4, 4,
                                 "Transfer switch specification"},
-                      PaperCase{"sizing_program/golden/two_steps.OPT", Paper::Letter, 2,
+                      PaperCase{"sizing_program/golden/two_steps.OPT", Paper::Letter, 3,
                                 "Generator set option report, HARBOR VIEW CLINIC"},
-                      PaperCase{"sizing_program/golden/two_steps.OPT", Paper::A4, 2,
+                      PaperCase{"sizing_program/golden/two_steps.OPT", Paper::A4, 3,
                                 "Generator set option report, HARBOR VIEW CLINIC"},
                       PaperCase{"genspec/golden/diesel_day_tank.GSP", Paper::Letter, 6,
                                 "Generator set specification"},
@@ -231,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TextCase {
   const char* document;
   Paper paper;
+  int addedPages = 0;  // the chart page of an option report
 };
 
 class EveryPageText : public PopplerTest, public ::testing::WithParamInterface<TextCase> {};
@@ -238,14 +241,14 @@ class EveryPageText : public PopplerTest, public ::testing::WithParamInterface<T
 TEST_P(EveryPageText, IsTheDocumentsPage) {
   const std::string document = goldenDocument(GetParam().document);
   expectPagesShowDocument(document, writePdf(documentToPdf(document, GetParam().paper)),
-                          GetParam().paper);
+                          GetParam().paper, GetParam().addedPages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, EveryPageText,
     ::testing::Values(TextCase{"transfer/golden/fourteen_switches.TSP", Paper::Letter},
-                      TextCase{"sizing_program/golden/two_steps.OPT", Paper::Letter},
-                      TextCase{"sizing_program/golden/no_loads.OPT", Paper::A4},
+                      TextCase{"sizing_program/golden/two_steps.OPT", Paper::Letter, 1},
+                      TextCase{"sizing_program/golden/no_loads.OPT", Paper::A4, 1},
                       TextCase{"genspec/golden/air_cooled_gasoline.GSP", Paper::A4},
                       TextCase{"genspec/golden/remote_radiator_gas.GSP", Paper::Letter}));
 
