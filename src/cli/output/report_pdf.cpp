@@ -12,10 +12,11 @@ namespace planka::cli {
 void addReportPdfOptions(CLI::App& verb, ReportPdfOptions& options) {
   CLI::Option* pdf =
       verb.add_flag("--pdf", options.pdf,
-                    "Write the report as PDF, with a third page charting the starting demand of "
-                    "each step and the job's running kW against the set, and a fourth with the "
-                    "set's fuel, the tank's run time, the class fuel and each step's pick-up "
-                    "against the set's G2 load acceptance");
+                    "Write the report as PDF, followed by a chart of each step's demand (its "
+                    "starting kVA plus the running kW of the steps before it) against the set's "
+                    "capability, the locked-rotor demand lighter behind, and the job's running kW "
+                    "against the set; a page of the set's fuel and each step's pick-up against "
+                    "its G2 load acceptance; and a page of the loads and their starting methods");
   addPaperOption(verb, options.paper, "Paper size of the PDF (default letter)")->needs(pdf);
 }
 

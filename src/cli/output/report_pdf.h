@@ -1,9 +1,9 @@
 #pragma once
 // The PDF form of the option report for "planka report --pdf": the report's two pages as
-// "planka pdf" sets them, followed by the chart page of the same sizing and the page of its
-// fuel and load step figures. The chart takes its
-// figures from the same sized job, option and model row the report is written from, so it shows
-// exactly what the text pages print.
+// "planka pdf" sets them, followed by the pages of pdf/option_report_pages.h drawn from the same
+// sizing (the chart, the fuel and load steps, the loads and their starting methods). They take
+// their figures from the same sized job, option and model row the report is written from, so
+// they show exactly what the text pages print.
 
 #include <string>
 
