@@ -1,6 +1,7 @@
 #include "sizing/engine/starting_method.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace planka::sizing {
@@ -44,11 +45,11 @@ std::optional<Tap> tapFactors(int tapPercent) {
   }
 }
 
+// The shortest decimal that reads back as the value: 1.49 as "1.49", 1.4999999 as itself.
 std::string numberWord(double value) {
-  std::string text = std::to_string(value);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
 }
 
 bool isGivenInKw(const JobLoad& line) {

@@ -160,6 +160,8 @@ TEST(StartingMethod, LinesThatCannotBeSizedAreRefusedAndTheEdgesAccepted) {
       {"soft 4.5", line("G", motorStarted(StartingMethod::SoftStarter, {}, 4.5)), ""},
       {"soft 1.49", line("G", motorStarted(StartingMethod::SoftStarter, {}, 1.49)),
        "current limit 1.49: not within 1.5 to 4.5"},
+      {"soft just below 1.5", line("G", motorStarted(StartingMethod::SoftStarter, {}, 1.4999999)),
+       "current limit 1.4999999: not within 1.5 to 4.5"},
       {"soft 4.51", line("G", motorStarted(StartingMethod::SoftStarter, {}, 4.51)),
        "current limit 4.51: not within 1.5 to 4.5"},
       {"vfd 1.0", line("G", motorStarted(StartingMethod::Vfd, {}, 1.0)), ""},
