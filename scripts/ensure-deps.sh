@@ -4,7 +4,7 @@
 # as arguments (scripts/test.sh adds what only the tests need).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libcli11-dev nlohmann-json3-dev pkg-config libcairo2-dev libpango1.0-dev fonts-dejavu-core tmux python3 "$@")
+packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libcli11-dev nlohmann-json3-dev libtomlplusplus-dev pkg-config libcairo2-dev libpango1.0-dev fonts-dejavu-core tmux python3 "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -54,6 +54,7 @@ constexpr const char* kDescription =
     "  planka report PUMPSTN.GSC --option 2 -o PUMPSTN.OPT\n"
     "  planka spec PUMPSTN.GSC --option 2 --cooling 1 --governor 1 --day-tank 5 -o PUMPSTN.GSP\n"
     "  planka tsp --switch T-464342-0400:2 --accessory 12 -o SITE.TSP\n"
+    "  planka job PUMPSTN.GSC -o PUMPSTN.toml\n"
     "  planka models --format json";
 
 // The usage line of the verb given, or of planka when none was.
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
   planka::cli::addModelsVerb(app);
   planka::cli::addStartVerb(app);
   planka::cli::addPdfVerb(app);
+  planka::cli::addJobVerb(app);
 
   if (const auto message = notAVerb(app, argc, argv)) return usageFailure(app, *message);
   try {
@@ -144,7 +146,9 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return usageFailure(app, e.what());
   } catch (const planka::cli::CommandError& e) {
-    if (e.exitStatus == planka::cli::exit_status::Usage) return usageFailure(app, e.what());
+    if (e.exitStatus == planka::cli::exit_status::Usage && e.withUsageLine) {
+      return usageFailure(app, e.what());
+    }
     // An empty message: the verb has said everything already.
     if (*e.what() != '\0') planka::cli::writeErrorLine(e.what());
     return e.exitStatus;

@@ -12,6 +12,12 @@ CommandError usageError(const std::string& message) {
   return CommandError(exit_status::Usage, message);
 }
 
+CommandError inputError(const std::string& file, const std::string& reason) {
+  CommandError error(exit_status::Usage, file + ": " + reason);
+  error.withUsageLine = false;
+  return error;
+}
+
 namespace {
 
 std::string reasonOfCode(int failureCode) {

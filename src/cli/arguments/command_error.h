@@ -17,6 +17,9 @@ inline constexpr int Usage = 2;      // arguments that do not fit the command or
 
 struct CommandError : std::runtime_error {
   int exitStatus;
+  // A usage error is followed by the verb's usage line, unless it is about the content of a
+  // file the user wrote (a job file), which the message names.
+  bool withUsageLine = true;
   CommandError(int status, const std::string& message)
       : std::runtime_error(message), exitStatus(status) {}
 };
@@ -25,6 +28,9 @@ struct CommandError : std::runtime_error {
 CommandError fileError(const std::string& file, const std::string& reason);
 // A usage error of the verb being run, status 2.
 CommandError usageError(const std::string& message);
+// "FILE: reason", status 2 without the usage line: a fault in a file the user wrote (a job
+// file's syntax error, unknown key, value out of range), which the user mends as an argument.
+CommandError inputError(const std::string& file, const std::string& reason);
 
 // The reason of a failed file operation for a message: the system's text when the failure
 // carries one ("No such file or directory"), else a text for its error code.

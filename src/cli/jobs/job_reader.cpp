@@ -2,27 +2,50 @@
 
 #include "cli/arguments/command_error.h"
 #include "common/platform/failure.h"
-#include "common/platform/file_limits.h"
 #include "common/platform/files.h"
+#include "sizing/job/job_file_error.h"
+#include "sizing/job/saved_job_conversion.h"
 
 namespace planka::cli {
 
-sizing::SavedJob readJob(const std::string& path) {
+JobFromFile readJobFile(const std::string& path) {
   // The platform's reader takes only a regular file of a sensible size: a named pipe or a
   // device never holds the command up.
   std::string content;
   try {
-    content = readWholeFile(path, file_limits::kConfigurationFile);
+    content = readWholeFile(path, sizing::kJobFileLimit);
   } catch (const Failure& failure) {
     throw fileError(path, failureReason(failure));
   }
-  std::string refusal;
-  std::optional<sizing::SavedJob> job = sizing::readConfigurationFile(std::move(content), &refusal);
-  if (!job) {
-    throw fileError(path, "damaged configuration file" +
-                              (refusal.empty() ? std::string() : " (" + refusal + ")"));
+  try {
+    sizing::JobFileContent read = sizing::readJobFileContent(std::move(content), path);
+    return {std::move(read.job), read.format};
+  } catch (const sizing::JobFileError& error) {
+    switch (error.kind) {
+      case sizing::JobFileError::Kind::NotAJob:
+        throw fileError(path, error.what());
+      case sizing::JobFileError::Kind::DamagedConfiguration:
+        throw fileError(path, std::string("damaged configuration file") +
+                                  (*error.what() == '\0' ? "" : std::string(" (") + error.what() + ")"));
+      case sizing::JobFileError::Kind::BadInput:
+        break;
+    }
+    throw inputError(path, error.what());
   }
-  return std::move(*job);
+}
+
+sizing::SavedJob readJob(const std::string& path) {
+  const JobFromFile read = readJobFile(path);
+  const sizing::Job& job = read.job;
+  if (job.loads.size() > static_cast<std::size_t>(sizing::MaxLoadLines)) {
+    throw inputError(path, std::to_string(job.loads.size()) +
+                               " load lines: this command sizes a job of at most 18 lines");
+  }
+  const std::vector<std::string> extensions = sizing::extensionItems(job);
+  if (!extensions.empty()) {
+    throw inputError(path, "this command does not size " + extensions.front() + " yet");
+  }
+  return sizing::savedJobOf(job);
 }
 
 }  // namespace planka::cli

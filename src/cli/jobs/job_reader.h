@@ -1,16 +1,30 @@
 #pragma once
-// A saved job (.GSC) read for the command line with the same reader and the same refusals as
-// the file utility's retrieve: the whole file is read, and a file that does not hold a whole
-// configuration is refused as damaged.
+// A job read for the command line from a file of any of its forms, told by its content: a saved
+// configuration (.GSC) with the same reader and the same refusals as the file utility's
+// retrieve, or a job file in TOML or JSON (sizing/job/job_file.h). The whole file is read; a
+// file that is no job at all is refused as such.
 
 #include <string>
 
 #include "sizing/documents/configuration_file.h"
+#include "sizing/job/job.h"
+#include "sizing/job/job_file.h"
 
 namespace planka::cli {
 
-// The job in the file at `path`; CommandError "PATH: reason" (status 1) when the file is
-// missing, not a regular file, unreadable or damaged.
+struct JobFromFile {
+  sizing::Job job;
+  sizing::JobFileFormat format;
+};
+
+// The job in the file at `path`. CommandError "PATH: reason": status 1 when the file is
+// missing, not a regular file, unreadable, no job file at all or a damaged configuration;
+// status 2 (no usage line) for a TOML or JSON job with a fault, its line or key path named.
+JobFromFile readJobFile(const std::string& path);
+
+// The job in the file at `path` as the screens hold it, for the verbs that size it as [F10]
+// does: a job of at most 18 lines with no extension. The same errors, and a job that asks more
+// is refused (status 2) naming the first thing it asks.
 sizing::SavedJob readJob(const std::string& path);
 
 }  // namespace planka::cli

@@ -1,8 +1,10 @@
-// planka size JOB.GSC...: each saved job read as the file utility's retrieve reads it and sized
-// as [F10] sizes it, printed as a table, one JSON document or CSV. A job that cannot be read is
-// an error naming it, and the other jobs go on; a job with no adequate set is a result.
+// planka size JOB...: each job (a saved configuration, or a job file in TOML or JSON) read as the
+// file utility's retrieve reads it and sized as [F10] sizes it, printed as a table, one JSON
+// document or CSV. A job that cannot be read is an error naming it, and the other jobs go on; a
+// job with no adequate set is a result.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +36,9 @@ void runSize(const SizeOptions& options) {
   std::string out = options.format == OutputFormat::Csv ? sizingCsvHeader(options.table) : std::string();
   nlohmann::ordered_json jobs = nlohmann::ordered_json::array();
   bool anySized = false;
-  bool anyFailed = false;
+  // The worst status of the jobs that could not be sized: 2 when one is a job file with a
+  // fault to mend, else 1.
+  int failedStatus = exit_status::Ok;
   for (const std::string& path : options.jobs) {
     try {
       const SizedJob sized = readAndSizeJob(path, models);
@@ -54,7 +58,7 @@ void runSize(const SizeOptions& options) {
     } catch (const CommandError& error) {
       // Said at once, and the batch goes on; the call still ends with the error's status.
       writeErrorLine(error.what());
-      anyFailed = true;
+      failedStatus = std::max(failedStatus, error.exitStatus);
     }
   }
   if (options.format == OutputFormat::Json) {
@@ -64,7 +68,11 @@ void runSize(const SizeOptions& options) {
   }
   // When no job could be read there is no result, not even a header.
   if (anySized) writeStandardOutput(out);
-  if (anyFailed) throw CommandError(exit_status::FileError, std::string());
+  if (failedStatus != exit_status::Ok) {
+    CommandError failed(failedStatus, std::string());
+    failed.withUsageLine = false;
+    throw failed;
+  }
 }
 
 }  // namespace

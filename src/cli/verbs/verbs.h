@@ -18,6 +18,7 @@ void addTspVerb(CLI::App& app);     // planka tsp --switch PART[:QTY]... [-o FIL
 void addModelsVerb(CLI::App& app);  // planka models [--format]
 void addStartVerb(CLI::App& app);   // planka start [DIR]
 void addPdfVerb(CLI::App& app);     // planka pdf FILE|- [-o OUT.pdf | --out-dir DIR] [--paper]
+void addJobVerb(CLI::App& app);     // planka job JOB [-o OUT] [--format] [--drop-extensions]
 
 // What "planka start" and planka with no verb do: seed the job folder and replace this process
 // by PLANKA01 there. Returns only by throwing CommandError.
