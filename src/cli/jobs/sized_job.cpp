@@ -30,7 +30,7 @@ SizedJob sizeJobOf(const std::string& path, sizing::Job job, const sizing::Model
 }
 
 SizedJob readAndSizeJob(const std::string& path, const sizing::ModelData& models) {
-  return sizeJobOf(path, jobOfSavedJob(readJob(path)), models);
+  return sizeJobOf(path, readJobFile(path).job, models);
 }
 
 std::string missingEntries(const sizing::SizingConfiguration& configuration) {

@@ -529,8 +529,8 @@ Job jobFromTree(const JobValue& root) {
   if (root.type != JobValue::Type::Table || !holdsAJobKey(root)) {
     throw JobFileError(JobFileError::Kind::NotAJob,
                        root.type == JobValue::Type::Table
-                           ? "it holds none of the keys of a job (project, volts, load, ...)"
-                           : "it is " + describeType(root) + ", not a table of job keys");
+                           ? "not a job file (a document with none of the job keys: project, volts, load, ...)"
+                           : "not a job file (it is " + describeType(root) + ", not a table of job keys)");
   }
   Job job;
   SizingConfiguration& c = job.configuration;
