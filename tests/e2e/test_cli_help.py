@@ -11,7 +11,7 @@ import unittest
 from cli_support import CommandLineTestCase, planka_path, run_planka
 from harness import TerminalSession, TerminalTestCase, bin_dir
 
-VERBS = ["size", "report", "spec", "tsp", "models", "start", "pdf"]
+VERBS = ["size", "report", "spec", "tsp", "models", "start", "pdf", "job"]
 
 
 def squeezed(text):
