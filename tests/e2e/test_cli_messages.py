@@ -37,7 +37,7 @@ class MessagesTest(CommandLineTestCase):
              b"\\e[2J.GSC: No such file or directory\n"),
             ([planka_path(), "\x1b[31mred"], 2,
              b"planka: \\e[31mred is not a verb (the verbs: size report spec tsp models start "
-             b"pdf)\nUsage: planka [OPTIONS] [SUBCOMMAND]\n"),
+             b"pdf job)\nUsage: planka [OPTIONS] [SUBCOMMAND]\n"),
             ([planka_path(), "size", "--format", "\x1b[31mred"], 2, b"planka: --format: "),
             ([os.path.join(bin_dir(), "PLANKA01"), "\x1b]0;X\x07"], 2,
              b'PLANKA01: unexpected argument "\\e]0;X\\a"; usage: PLANKA01 [--help | --version]\n'),

@@ -6,13 +6,13 @@
 // written, and one that would not give the same job is refused.
 
 #include <CLI/CLI.hpp>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/arguments/command_error.h"
+#include "cli/arguments/error_line.h"
 #include "cli/jobs/job_reader.h"
 #include "cli/output/document_output.h"
 #include "cli/verbs/verbs.h"
@@ -112,10 +112,7 @@ void runJob(const JobOptions& options) {
                                       error.what());
   }
   writeDocument(options.output, bytes);
-  for (const std::string& item : dropped) {
-    std::cerr << options.job << ": dropped " << item << "\n";
-  }
-  std::cerr << std::flush;
+  for (const std::string& item : dropped) writeErrorLine(options.job + ": dropped " + item);
 }
 
 }  // namespace
