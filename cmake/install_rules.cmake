@@ -25,7 +25,8 @@ install(FILES ${CMAKE_BINARY_DIR}/data/MODELDAT.DAT ${CMAKE_BINARY_DIR}/data/MOD
               ${CMAKE_SOURCE_DIR}/data/planka.ini
         DESTINATION ${PLANKA_INSTALL_DATADIR})
 # The sample jobs; the glob is checked again at every build, so a new sample is installed too.
-file(GLOB PLANKA_EXAMPLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/examples/*.GSC)
+file(GLOB PLANKA_EXAMPLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/examples/*.GSC
+     ${CMAKE_SOURCE_DIR}/data/examples/*.toml)
 install(FILES ${PLANKA_EXAMPLES} DESTINATION ${PLANKA_INSTALL_DATADIR}/examples)
 
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -5,7 +5,7 @@ execute_process(COMMAND ${TOOL} ${WORK_DIR} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "example_jobs failed: ${status}")
 endif()
-foreach(job HOUSE.GSC PUMPSTN.GSC HOSPITAL.GSC)
+foreach(job HOUSE.GSC PUMPSTN.GSC HOSPITAL.GSC HOUSE.toml PUMPSTN.toml HOSPITAL.toml SURGWING.toml)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/${job} ${EXAMPLES}/${job}
                   RESULT_VARIABLE different)
   if(different)
