@@ -4,33 +4,6 @@
 
 namespace planka::cli {
 
-std::string_view startingMethodWord(sizing::StartingMethod method) {
-  using sizing::StartingMethod;
-  switch (method) {
-    case StartingMethod::AcrossTheLine: return "across-the-line";
-    case StartingMethod::Autotransformer: return "autotransformer";
-    case StartingMethod::Reactor: return "reactor";
-    case StartingMethod::WyeDelta: return "wye-delta";
-    case StartingMethod::PartWinding: return "part-winding";
-    case StartingMethod::SoftStarter: return "soft-starter";
-    case StartingMethod::Vfd: return "vfd";
-  }
-  return "";
-}
-
-std::string_view rectifierWord(sizing::Rectifier rectifier) {
-  switch (rectifier) {
-    case sizing::Rectifier::SixPulse: return "6-pulse";
-    case sizing::Rectifier::SixPulseFiltered: return "6-pulse-filtered";
-    case sizing::Rectifier::TwelvePulse: return "12-pulse";
-  }
-  return "";
-}
-
-std::string_view loadKindWord(sizing::LoadKind kind) {
-  return kind == sizing::LoadKind::Ups ? "ups" : "motor";
-}
-
 std::string_view startModeWords(const sizing::SizingOption& option) {
   if (option.startMode == sizing::start_mode::InSteps) return "in steps";
   if (option.startMode == sizing::start_mode::AllAtOnce) return "all at once";

@@ -5,6 +5,7 @@
 
 #include "cli/formats/figure_text.h"
 #include "cli/formats/machine_words.h"
+#include "sizing/job/job_words.h"
 #include "common/text/cp437.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/documents/option_texts.h"
@@ -141,11 +142,11 @@ std::string sizedJobCsvRows(const SizedJob& sized, const sizing::ModelData& mode
                        shortestText(load.step), shortestText(load.quantity),
                        shortestText(load.horsepower), unpadded(utf8FromCp437(load.codeLetter)),
                        unpadded(utf8FromCp437(load.description)),
-                       std::string(loadKindWord(e.kind)),
-                       std::string(startingMethodWord(f.method)),
+                       std::string(sizing::loadKindName(e.kind)),
+                       std::string(sizing::startingMethodName(f.method)),
                        f.tapPercent ? std::to_string(*f.tapPercent) : std::string(),
                        optionalText(f.currentLimit),
-                       sizing::isNonLinear(e) ? std::string(rectifierWord(e.rectifier.value_or(
+                       sizing::isNonLinear(e) ? std::string(sizing::rectifierName(e.rectifier.value_or(
                                                     sizing::Rectifier::SixPulse)))
                                               : std::string(),
                        optionalText(f.sizingFactor), shortestText(f.lockedRotorKva),

@@ -7,6 +7,7 @@
 
 #include "cli/formats/figure_text.h"
 #include "cli/formats/machine_words.h"
+#include "sizing/job/job_words.h"
 #include "common/text/cp437.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/engine/model_lookup.h"
@@ -66,13 +67,13 @@ Json loadsJson(const std::vector<sizing::LineFigures>& lines) {
     j["description"] = unpadded(utf8FromCp437(load.description));
     j["startingKva"] = jsonNumber(load.startingKva);
     j["runningKw"] = jsonNumber(load.runningKw);
-    j["kind"] = std::string(loadKindWord(e.kind));
-    j["start"] = std::string(startingMethodWord(f.method));
+    j["kind"] = std::string(sizing::loadKindName(e.kind));
+    j["start"] = std::string(sizing::startingMethodName(f.method));
     j["tap"] = f.tapPercent ? Json(*f.tapPercent) : Json(nullptr);
     j["currentLimit"] = optionalNumber(f.currentLimit);
     j["lockedRotorKva"] = jsonNumber(f.lockedRotorKva);
     j["rectifier"] = sizing::isNonLinear(e)
-                         ? Json(std::string(rectifierWord(e.rectifier.value_or(
+                         ? Json(std::string(sizing::rectifierName(e.rectifier.value_or(
                                sizing::Rectifier::SixPulse))))
                          : Json(nullptr);
     j["sizingFactor"] = optionalNumber(f.sizingFactor);

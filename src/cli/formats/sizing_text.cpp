@@ -5,6 +5,7 @@
 #include "cli/formats/engine_figure_text.h"
 #include "cli/formats/figure_text.h"
 #include "cli/formats/machine_words.h"
+#include "sizing/job/job_words.h"
 #include "common/format/number_format.h"
 #include "common/text/cp437.h"
 #include "sizing/documents/option_texts.h"
@@ -67,13 +68,13 @@ std::string numberWord(double value) { return shortestText(static_cast<float>(va
 // "ups, 12-pulse, factor 1.4".
 std::string startText(const sizing::LineFigures& f) {
   const sizing::LoadExtension& e = f.line.extension;
-  std::string text = e.kind == sizing::LoadKind::Ups ? std::string(loadKindWord(e.kind))
-                                                     : std::string(startingMethodWord(f.method));
+  std::string text = e.kind == sizing::LoadKind::Ups ? std::string(sizing::loadKindName(e.kind))
+                                                     : std::string(sizing::startingMethodName(f.method));
   if (f.tapPercent) text += " tap " + std::to_string(*f.tapPercent) + " %";
   if (f.currentLimit) text += " " + numberWord(*f.currentLimit) + " x FLC";
   if (sizing::isNonLinear(e)) {
     if (!e.sizingFactor) {
-      text += ", " + std::string(rectifierWord(e.rectifier.value_or(sizing::Rectifier::SixPulse)));
+      text += ", " + std::string(sizing::rectifierName(e.rectifier.value_or(sizing::Rectifier::SixPulse)));
     }
     text += ", factor " + numberWord(*f.sizingFactor);
   }
