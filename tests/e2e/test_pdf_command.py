@@ -60,7 +60,7 @@ class PdfCommandTest(CommandLineTestCase):
         for name in ("JOB.OPT", "noextension"):
             with open(os.path.join(work, name), "wb") as f:
                 f.write(report)
-        for name, pdf in (("JOB.OPT", "JOB.pdf"), ("noextension", "noextension.pdf")):
+        for name, pdf in (("JOB.OPT", "JOB.OPT.pdf"), ("noextension", "noextension.pdf")):
             with self.subTest(name=name):
                 self.assertEqual(self.planka("pdf", name, cwd=work).status, 0)
                 self.assertIn("Pages:           3\n", pdfinfo(os.path.join(work, pdf)))
@@ -73,7 +73,47 @@ class PdfCommandTest(CommandLineTestCase):
         self.assertEqual(piped.returncode, 0, piped.stderr)
         self.assertTrue(piped.stdout.startswith(b"%PDF-"))
         self.assertEqual(sorted(os.listdir(work)),
-                         ["JOB.OPT", "JOB.pdf", "noextension", "noextension.pdf"])
+                         ["JOB.OPT", "JOB.OPT.pdf", "noextension", "noextension.pdf"])
+
+    def test_the_pdfs_of_two_kinds_of_one_job_are_two_files(self):
+        work = self.workdir()
+        for kind in ("OPT", "GSP", "TSP"):
+            shutil.copy(GOLDEN[kind], os.path.join(work, "JOB." + kind))
+            result = self.planka("pdf", "JOB." + kind, cwd=work)
+            self.assertEqual((result.status, result.stdout, result.stderr), (0, b"", b""))
+            self.assertIn("Pages:           %d\n" % PAGES[kind],
+                          pdfinfo(os.path.join(work, "JOB.%s.pdf" % kind)))
+        self.assertEqual(sorted(os.listdir(work)), ["JOB.GSP", "JOB.GSP.pdf", "JOB.OPT",
+                                                    "JOB.OPT.pdf", "JOB.TSP", "JOB.TSP.pdf"])
+
+    def test_another_file_of_the_system_is_refused_with_what_it_is(self):
+        work = self.workdir(seed=["SETUP.INT"])
+        shutil.copy(example_path("HOUSE.GSC"), work)
+        shutil.copy(GOLDEN["OPT"], os.path.join(work, "JOB.OPT"))
+        self.assertEqual(self.planka("pdf", "JOB.OPT", cwd=work).status, 0)
+        with open(os.path.join(work, "NOTES.TXT"), "wb") as f:
+            f.write(b"a note of the job\r\n")
+        cases = [
+            ("HOUSE.GSC", "HOUSE.GSC: a saved job (configuration file), not a document: use "
+                          "planka report (or planka spec) for its documents"),
+            ("SETUP.INT", "SETUP.INT: the display setup file (SETUP.INT), not a document"),
+            ("JOB.OPT.pdf", "JOB.OPT.pdf: a PDF already, not a document to turn into one"),
+            ("NOTES.TXT", "NOTES.TXT: not a document of this system: it is none of the transfer "
+                          "switch specification (.TSP), the option report (.OPT) and the "
+                          "generator set specification (.GSP)"),
+        ]
+        before = sorted(os.listdir(work))
+        for name, message in cases:
+            with self.subTest(name):
+                result = self.planka("pdf", name, cwd=work)
+                self.assertFailsWith(result, 1, name)
+                self.assertEqual(result.stderr.decode(), message + "\n")
+                with open(os.path.join(work, name), "rb") as f:
+                    piped = planka_with_input(f.read(), "pdf", "-", "-o", "OUT.pdf", cwd=work)
+                self.assertEqual(piped.returncode, 1)
+                self.assertEqual(piped.stderr.decode(),
+                                 "standard input" + message[len(name):] + "\n")
+        self.assertEqual(sorted(os.listdir(work)), before)
 
     def test_dash_as_the_output_is_standard_output(self):
         work = self.workdir()

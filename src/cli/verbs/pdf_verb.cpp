@@ -13,6 +13,7 @@
 
 #include "cli/arguments/command_error.h"
 #include "cli/output/document_output.h"
+#include "cli/output/foreign_input.h"
 #include "cli/output/new_file_output.h"
 #include "cli/output/paper_option.h"
 #include "cli/output/pdf_maker.h"
@@ -73,13 +74,28 @@ std::string outputStem(PdfMaker& maker, std::string_view document) {
   return maker.kindCode(document) + "-" + stamp;
 }
 
-// "JOB.OPT" -> "JOB.pdf", beside the document.
-std::string pdfNameBeside(const std::string& document) {
-  const std::size_t slash = document.rfind('/');
-  const std::size_t dot = document.rfind('.');
-  const bool hasExtension =
-      dot != std::string::npos && dot > (slash == std::string::npos ? 0 : slash + 1);
-  return (hasExtension ? document.substr(0, dot) : document) + ".pdf";
+// "JOB.OPT" -> "JOB.OPT.pdf", beside the document: the name keeps the kind, so that the PDFs
+// of JOB.OPT and JOB.GSP are two files.
+std::string pdfNameBeside(const std::string& document) { return document + ".pdf"; }
+
+// Bytes that are none of our documents are refused with what they are: another file of this
+// system by its name (a saved job, ...), else the reason the document reader gives, else as
+// none of the three kinds. Checked before any PDF is made.
+void refuseWhatIsNoDocument(PdfMaker& maker, std::string_view document, const std::string& input,
+                            const std::string& paper) {
+  if (maker.kindCode(document) != "DOC") return;
+  if (const std::optional<std::string> reason = foreignInputReason(document)) {
+    throw fileError(inputName(input), *reason);
+  }
+  try {
+    (void)maker.documentPdf(document, paper);
+  } catch (const pdf::PdfError& error) {
+    throw fileError(inputName(input), error.what());
+  }
+  throw fileError(inputName(input),
+                  "not a document of this system: it is none of the transfer switch "
+                  "specification (.TSP), the option report (.OPT) and the generator set "
+                  "specification (.GSP)");
 }
 
 void runPdf(PdfOptions options) {
@@ -94,6 +110,7 @@ void runPdf(PdfOptions options) {
   if (options.outDirectory.empty())
     refusePdfOnTerminal(options.output, "-o OUT.pdf or --out-dir DIR");
   const std::string document = readDocumentInput(options.input);
+  refuseWhatIsNoDocument(maker, document, options.input, options.paper);
   std::string bytes;
   try {
     bytes = maker.documentPdf(document, options.paper);
@@ -118,8 +135,8 @@ void addPdfVerb(CLI::App& app) {
       "As the printer of the programs: PLANKA_PRINTER='|planka pdf --out-dir DIR -' writes each "
       "printed job as DIR/KIND-YYYYMMDD-HHMMSS.pdf.");
   verb->add_option("FILE", options->input,
-                   "The document, or - for standard input; the PDF is FILE with .pdf for its "
-                   "extension unless -o or --out-dir is given (standard output for -)")
+                   "The document, or - for standard input; the PDF is FILE with .pdf added "
+                   "(JOB.OPT.pdf) unless -o or --out-dir is given (standard output for -)")
       ->required()
       ->type_name("FILE|-");
   addDocumentOutputOptions(*verb, options->output);
