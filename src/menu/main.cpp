@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     Planka01Setup setup;
     setup.programDirectory = programDirectory;
     setup.settings =
-        loadInstallationSettings(installationSettingsDirectory(setup.programDirectory));
+        loadInstallationSettings(installationSettingsDirectory(setup.programDirectory),
+                                 setup.programDirectory);
     return runPlanka01(console, setup);
   });
 }

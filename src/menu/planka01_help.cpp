@@ -20,8 +20,9 @@ Keys of the main menu:
 Files in the current folder: SETUP.INT (display colours, read and written),
   *.TSP (transfer switch specifications, written).
 Settings, from planka.ini (beside the programs, else share/planka/ of the
-installation) or the environment: PLANKA_PRINTER (the printer LPT1:, default
-"|lp"), PLANKA_SUPPORT_PHONE, PLANKA_SUPPORT_EXTENSION.
+installation) or the environment: PLANKA_PRINTER (the printer LPT1:; without a
+setting |lp, else |lpr, else PDFs in prints/), PLANKA_SUPPORT_PHONE,
+PLANKA_SUPPORT_EXTENSION.
 
 See PLANKA01(1), planka(1) and planka(5).
 )";

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     Planka02Setup setup;
     setup.programDirectory = programDirectory;
     setup.settings =
-        loadInstallationSettings(installationSettingsDirectory(setup.programDirectory));
+        loadInstallationSettings(installationSettingsDirectory(setup.programDirectory),
+                                 setup.programDirectory);
     setup.receiveBlock = [&arriving] { return arriving; };
     return runPlanka02(console, setup);
   });

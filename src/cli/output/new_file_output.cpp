@@ -1,6 +1,10 @@
 #include "cli/output/new_file_output.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "cli/arguments/command_error.h"
 #include "cli/output/document_output.h"
@@ -15,6 +19,11 @@ namespace {
 constexpr int MaxSuffix = 1000;
 
 }  // namespace
+
+void makeDirectoryWhenMissing(const std::string& directory) {
+  if (directory.empty() || ::mkdir(directory.c_str(), 0777) == 0 || errno == EEXIST) return;
+  throw fileError(directory, std::strerror(errno));
+}
 
 std::string writeNewFileIn(const std::string& directory, const std::string& stem,
                            const std::string& extension, std::string_view bytes) {

@@ -9,6 +9,11 @@
 
 namespace planka::cli {
 
+// Makes the directory when there is nothing of its name (its parent must be there), for an output
+// folder that is made at its first use, as the job folder's prints/ of the default printer;
+// CommandError "DIR: reason" when it cannot be made.
+void makeDirectoryWhenMissing(const std::string& directory);
+
 // The path written ("DIR/STEM.EXT" or with a suffix); CommandError "DIR: reason" when it cannot.
 std::string writeNewFileIn(const std::string& directory, const std::string& stem,
                            const std::string& extension, std::string_view bytes);

@@ -33,6 +33,7 @@ struct PdfOptions {
   std::string input;  // a file, or "-" for standard input
   DocumentOutput output;
   std::string outDirectory;
+  bool makeDirectory = false;
   std::string paper = "letter";
 };
 
@@ -118,6 +119,7 @@ void runPdf(PdfOptions options) {
     throw fileError(inputName(options.input), error.what());
   }
   if (!options.outDirectory.empty()) {
+    if (options.makeDirectory) makeDirectoryWhenMissing(options.outDirectory);
     writeNewFileIn(options.outDirectory, outputStem(maker, document), ".pdf", bytes);
   } else {
     writeDocument(options.output, bytes, {options.input});
@@ -145,6 +147,9 @@ void addPdfVerb(CLI::App& app) {
                        "Write the PDF into DIR as KIND-YYYYMMDD-HHMMSS.pdf (a suffix -2, -3, ... "
                        "when that name is taken; no file is ever replaced)")
           ->type_name("DIR");
+  verb->add_flag("--make-dir", options->makeDirectory,
+                 "Make DIR of --out-dir when it is missing (the default printer's prints/)")
+      ->needs(outDir);
   outDir->excludes(verb->get_option("--output"));
   outDir->excludes(verb->get_option("--force"));
   addPaperOption(*verb, options->paper, "Paper size (default letter)");

@@ -17,6 +17,7 @@
 #include "common/platform/failure.h"
 #include "common/platform/files.h"
 #include "common/platform/output_file.h"
+#include "common/platform/printer_failure_note.h"
 #include "common/platform/write_all.h"
 
 extern char** environ;
@@ -27,18 +28,27 @@ namespace {
 // How long a print command that is being ended gets to go by itself before it is killed.
 constexpr int kEndingGraceMs = 500;
 
+// Words parted by blanks; a part in double quotes belongs to its word blanks and all (a program
+// in a folder whose name holds a blank), the quotes themselves left out.
 std::vector<std::string> splitOnBlanks(const std::string& text) {
   std::vector<std::string> words;
   std::string word;
+  bool quoted = false;
+  bool inWord = false;
   for (char c : text) {
-    if (c == ' ' || c == '\t') {
-      if (!word.empty()) words.push_back(std::move(word));
+    if (c == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (!quoted && (c == ' ' || c == '\t')) {
+      if (inWord) words.push_back(std::move(word));
       word.clear();
+      inWord = false;
     } else {
       word += c;
+      inWord = true;
     }
   }
-  if (!word.empty()) words.push_back(std::move(word));
+  if (inWord) words.push_back(std::move(word));
   return words;
 }
 
@@ -322,14 +332,53 @@ class PrintCommand : public OutputSink {
   bool closed_ = false;
 };
 
-}  // namespace
+// The printer as the program sees it: every failure is noted for the line at the end of the run
+// (printer_failure_note.h), and a job that goes out whole clears the note.
+class NotedPrinter : public OutputSink {
+ public:
+  NotedPrinter(std::string setting, std::unique_ptr<OutputSink> printer)
+      : setting_(std::move(setting)), printer_(std::move(printer)) {}
+  void write(std::string_view bytes) override {
+    noted([&] { printer_->write(bytes); });
+  }
+  void close() override {
+    noted([&] { printer_->close(); });
+    notePrinterSuccess();
+  }
 
-std::unique_ptr<OutputSink> openPrinter(const std::string& printerSetting, ReadyWait ready) {
+ private:
+  template <typename Step>
+  void noted(const Step& step) {
+    try {
+      step();
+    } catch (const Failure& failure) {
+      notePrinterFailure(setting_, failure.what());
+      throw;
+    }
+  }
+
+  std::string setting_;
+  std::unique_ptr<OutputSink> printer_;
+};
+
+std::unique_ptr<OutputSink> openSetPrinter(const std::string& printerSetting, ReadyWait ready) {
   if (!printerSetting.empty() && printerSetting[0] == '|') {
     return std::make_unique<PrintCommand>(printerSetting.substr(1), std::move(ready));
   }
   if (printerSetting.empty()) throw Failure(code::DeviceUnavailable, "no printer set up");
   return std::make_unique<PrinterDevice>(printerSetting);
+}
+
+}  // namespace
+
+std::unique_ptr<OutputSink> openPrinter(const std::string& printerSetting, ReadyWait ready) {
+  try {
+    return std::make_unique<NotedPrinter>(printerSetting,
+                                          openSetPrinter(printerSetting, std::move(ready)));
+  } catch (const Failure& failure) {
+    notePrinterFailure(printerSetting, failure.what());
+    throw;
+  }
 }
 
 }  // namespace planka

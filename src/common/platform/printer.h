@@ -3,7 +3,7 @@
 // ("|lp -s") run without a shell. Unreachable: Failure{68}; a failed write: Failure{57}.
 //
 // A setting starting with "|" is a command: the rest, split on blanks, is the program (looked up
-// on PATH) and its arguments. It reads the output on its standard input; its own output and
+// on PATH) and its arguments; a part in double quotes keeps its blanks ("|\"/opt/my tools/lp\""). It reads the output on its standard input; its own output and
 // messages are discarded so that they cannot disturb the screen. A command that cannot be
 // started is Failure{68}; a command that has gone away makes the next write Failure{57} (never a
 // SIGPIPE); close() waits for it, and an exit other than 0 is Failure{57}. After such a failure
@@ -22,6 +22,7 @@
 // A failed write closes it and the next write opens it again and goes on from the failed line
 // (a regular file first loses the failed line's partial bytes).
 // An empty setting is Failure{68}. Writing after a successful close() is Failure{52}.
+// Every failure is noted for the line at the end of the run (printer_failure_note.h).
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "common/platform/settings.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,7 +38,9 @@ constexpr const char* kSettingsFileName = "planka.ini";
 constexpr const char* SettingNames[] = {"PLANKA_SUPPORT_PHONE", "PLANKA_SUPPORT_EXTENSION",
                                         "PLANKA_APPLICATIONS_PHONE", "PLANKA_PRINTER"};
 
-void applySettingsFile(const std::string& content, InstallationSettings& settings) {
+// Applies the file's lines; true when one of them sets the printer.
+bool applySettingsFile(const std::string& content, InstallationSettings& settings) {
+  bool printerSet = false;
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
@@ -47,13 +50,16 @@ void applySettingsFile(const std::string& content, InstallationSettings& setting
     if (line.empty() || line[0] == '#') continue;
     std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) continue;
-    std::string* target = settingNamed(settings, trimmed(line.substr(0, equals)));
+    const std::string_view key = trimmed(line.substr(0, equals));
+    std::string* target = settingNamed(settings, key);
     if (!target) continue;  // unknown keys are left for other versions
+    if (key == "PLANKA_PRINTER") printerSet = true;
     std::string_view value = trimmed(line.substr(equals + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
       value = value.substr(1, value.size() - 2);
     *target = std::string(value);
   }
+  return printerSet;
 }
 
 void fitToWidth(std::string& shown, std::size_t width) {
@@ -77,13 +83,49 @@ InstallationSettings readInstallationSettings(const std::string& content) {
   return settings;
 }
 
+bool programOnPath(std::string_view name) {
+  const char* path = std::getenv("PATH");
+  if (path == nullptr || name.empty() || name.find('/') != std::string_view::npos) return false;
+  std::string_view entries(path);
+  while (!entries.empty()) {
+    const std::size_t colon = entries.find(':');
+    const std::string_view entry = entries.substr(0, colon);
+    entries = colon == std::string_view::npos ? std::string_view{} : entries.substr(colon + 1);
+    if (entry.empty()) continue;
+    const std::string candidate = std::string(entry) + "/" + std::string(name);
+    struct stat info {};
+    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        ::access(candidate.c_str(), X_OK) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string defaultPrinter(const std::string& programDirectory, ProgramLookup onPath) {
+  for (const char* command : {"lp", "lpr"}) {
+    if (onPath(command)) return std::string("|") + command;
+  }
+  std::string planka = (programDirectory == "/" ? std::string() : programDirectory) + "/planka";
+  if (planka.find_first_of(" \t") != std::string::npos) planka = '"' + planka + '"';
+  return "|" + planka + " pdf --make-dir --out-dir prints -";
+}
+
 InstallationSettings loadInstallationSettings(const std::string& directory) {
+  return loadInstallationSettings(directory, directory);
+}
+
+InstallationSettings loadInstallationSettings(const std::string& directory,
+                                              const std::string& programDirectory) {
   InstallationSettings settings;
+  bool printerSet = false;
   const std::string path =
       (directory.empty() ? std::string(".") : directory) + "/" + kSettingsFileName;
   try {
-    if (fileExists(path))
-      settings = readInstallationSettings(readWholeFile(path, file_limits::kSettingsFile));
+    if (fileExists(path)) {
+      printerSet =
+          applySettingsFile(readWholeFile(path, file_limits::kSettingsFile), settings);
+    }
   } catch (const Failure&) {
     // An unreadable settings file (or a pipe, a device, a huge file in its place) leaves the
     // defaults: the programs work without it.
@@ -93,7 +135,11 @@ InstallationSettings loadInstallationSettings(const std::string& directory) {
   }
   // Blanks around the printer setting are taken as the file's are, so " |command" runs the
   // command instead of printing into a file of that name in the job folder.
-  if (std::getenv("PLANKA_PRINTER")) settings.printer = std::string(trimmed(settings.printer));
+  if (std::getenv("PLANKA_PRINTER")) {
+    settings.printer = std::string(trimmed(settings.printer));
+    printerSet = true;
+  }
+  if (!printerSet) settings.printer = defaultPrinter(programDirectory);
   fitToItsUse(settings);
   return settings;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace planka {
 
@@ -21,8 +22,23 @@ struct InstallationSettings {
   std::string supportPhone = "(800) 555-0142";       // PLANKA_SUPPORT_PHONE
   std::string supportExtension = "EXT. 210";         // PLANKA_SUPPORT_EXTENSION
   std::string applicationsPhone = "(800) 555-0187";  // PLANKA_APPLICATIONS_PHONE
-  std::string printer = "|lp";                       // PLANKA_PRINTER
+  // PLANKA_PRINTER; when no file or variable sets it, defaultPrinter() (empty until then).
+  std::string printer;
 };
+
+// Whether a program of that name is on PATH: a regular file that may be run, in one of its
+// directories (empty entries, which would mean the current directory, are not looked in).
+bool programOnPath(std::string_view name);
+using ProgramLookup = bool (*)(std::string_view name);
+
+// The printer when no setting names one, chosen when a program starts, so that printing works
+// on a machine of today without a setting: "|lp" when lp is on PATH, else "|lpr" when lpr is,
+// else every printed job as a PDF file in the job folder's prints/ through planka pdf of the
+// programs' own installation, "|PROGRAMS/planka pdf --make-dir --out-dir prints -" (the path in
+// double quotes when it holds a blank), which names each PDF after the kind of document and the
+// time and never replaces one.
+std::string defaultPrinter(const std::string& programDirectory,
+                           ProgramLookup onPath = &programOnPath);
 
 // The settings a settings file of this content gives, before the environment: the defaults,
 // then its lines as below, the telephone settings fitted to their use.
@@ -33,7 +49,11 @@ InstallationSettings readInstallationSettings(const std::string& content);
 // with "#" and unknown keys are ignored. A missing or unreadable file leaves the defaults. Then
 // each environment variable of a key's name that is set (even to an empty text) overrides. The
 // telephone settings are texts of the screens and documents: control bytes in them become
-// blanks, and each is cut to its width.
+// blanks, and each is cut to its width. A printer that neither sets is defaultPrinter() of the
+// programs in `programDirectory`.
+InstallationSettings loadInstallationSettings(const std::string& directory,
+                                              const std::string& programDirectory);
+// The same with the programs in `directory` (the build tree keeps the file beside them).
 InstallationSettings loadInstallationSettings(const std::string& directory);
 
 // Where the settings file of programs in `programDirectory` is: beside them when it is there

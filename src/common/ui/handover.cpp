@@ -14,6 +14,7 @@
 #include "common/platform/file_limits.h"
 #include "common/platform/files.h"
 #include "common/platform/missing_file_note.h"
+#include "common/platform/printer_failure_note.h"
 #include "common/platform/settings.h"
 #include "common/platform/write_all.h"
 
@@ -67,6 +68,7 @@ std::optional<std::string> readBlockFile(const std::string& path) {
 [[noreturn]] void execProgram(Console& console, const std::string& path,
                               const std::string& programName) {
   console.prepareHandOver();
+  passPrinterFailureOn();
   std::fflush(nullptr);
   char* const argv[] = {const_cast<char*>(programName.c_str()), nullptr};
   ::execv(path.c_str(), argv);

@@ -17,8 +17,8 @@ disk file (the name is asked for), A to abort; Ctrl-C ends the program.
 
 Files in the current folder: SETUP.INT (read), *.GSP (specifications, written).
 Settings, from planka.ini (beside the programs, else share/planka/ of the
-installation) or the environment: PLANKA_PRINTER (default "|lp"),
-PLANKA_SUPPORT_PHONE, PLANKA_SUPPORT_EXTENSION.
+installation) or the environment: PLANKA_PRINTER (without a setting |lp, else
+|lpr, else PDFs in prints/), PLANKA_SUPPORT_PHONE, PLANKA_SUPPORT_EXTENSION.
 
 See PLANKA03(1), planka(1) and planka(5).
 )";

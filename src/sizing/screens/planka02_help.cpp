@@ -21,8 +21,9 @@ Keys of the configuration screen:
 Files in the current folder: SETUP.INT, MODELDAT.DAT, MODEL.BIN, RUNKW.BIN
   (read), *.GSC (sizing configurations, written and read), *.OPT (reports).
 Settings, from planka.ini (beside the programs, else share/planka/ of the
-installation) or the environment: PLANKA_PRINTER (default "|lp"),
-PLANKA_APPLICATIONS_PHONE, PLANKA_SUPPORT_PHONE, PLANKA_SUPPORT_EXTENSION.
+installation) or the environment: PLANKA_PRINTER (without a setting |lp, else
+|lpr, else PDFs in prints/), PLANKA_APPLICATIONS_PHONE, PLANKA_SUPPORT_PHONE,
+PLANKA_SUPPORT_EXTENSION.
 
 See PLANKA02(1), planka(1) and planka(5).
 )";

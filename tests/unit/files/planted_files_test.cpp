@@ -128,7 +128,7 @@ TEST(OutsideFileReaders, TakeAPipeOrADeviceAsAMissingOrDamagedFileOfTheirKind) {
     EXPECT_EQ(failureCodeOf([&] { sizing::loadModelText(dir.path()); }), code::FileNotFound);
     EXPECT_EQ(failureCodeOf([&] { sizing::loadModelTable(dir.path()); }), code::FileNotFound);
     EXPECT_EQ(failureCodeOf([&] { sizing::loadRunningKwTable(dir.path()); }), code::FileNotFound);
-    EXPECT_EQ(loadInstallationSettings(dir.path()).printer, InstallationSettings{}.printer);
+    EXPECT_EQ(loadInstallationSettings(dir.path()).printer, defaultPrinter(dir.path()));
     ASSERT_TRUE(plant.make(dir, "planka-shared-x"));
     EXPECT_FALSE(takeSharedBlockFile(dir / "planka-shared-x").has_value());
   }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/printer_failure_note.h"
 #include "common/platform/write_all.h"
 #include "failure_code.h"
 #include "files/temp_directory.h"
@@ -314,6 +315,81 @@ TEST(Printer, FullDeviceIsAnIoError) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   auto printer = openPrinter("/dev/full");
   EXPECT_EQ(failureCodeOf([&] { printer->write("page\f"); }), code::DeviceIoError);
+}
+
+}  // namespace
+}  // namespace planka
+
+namespace planka {
+namespace {
+
+TEST(Printer, APartInDoubleQuotesKeepsItsBlanks) {
+  TempDirectory dir;
+  std::filesystem::create_directory(dir / "my tools");
+  dir.put("my tools/print", "#!/bin/sh\ncat > \"$1\"\n");
+  std::filesystem::permissions(dir / "my tools/print", std::filesystem::perms::owner_all);
+  auto printer = openPrinter("|\"" + (dir / "my tools/print") + "\" \"" + (dir / "the job") + "\"");
+  printer->write("page\r\n\f");
+  printer->close();
+  EXPECT_EQ(dir.get("the job"), "page\r\n\f");
+}
+
+// The screens say only "Device unavailable"; the note keeps which printer failed and why, for
+// the line at the end of the run, until a job goes out whole.
+TEST(Printer, EveryFailureIsNotedUntilAJobGoesOutWhole) {
+  TempDirectory dir;
+  forgetPrinterFailure();
+  EXPECT_EQ(failureCodeOf([] { openPrinter("|no-such-print-command"); }), code::DeviceUnavailable);
+  ASSERT_TRUE(printerFailureToReport());
+  EXPECT_EQ(printerFailureToReport()->printer, "|no-such-print-command");
+  EXPECT_EQ(printerFailureToReport()->reason,
+            "print command no-such-print-command: No such file or directory");
+
+  auto failing = openPrinter("|false");
+  failing->write("page\r\n\f");
+  EXPECT_EQ(failureCodeOf([&] { failing->close(); }), code::DeviceIoError);
+  EXPECT_EQ(printerFailureToReport()->printer, "|false");
+  EXPECT_EQ(printerFailureToReport()->reason, "print command false failed");
+
+  EXPECT_EQ(failureCodeOf([&] { openPrinter(dir / "NO-DIR/LPT1"); }), code::DeviceUnavailable);
+  EXPECT_EQ(printerFailureToReport()->printer, dir / "NO-DIR/LPT1");
+
+  auto printer = openPrinter(dir / "LPT1.TXT");
+  printer->write("page\r\n\f");
+  EXPECT_TRUE(printerFailureToReport());  // not whole yet
+  printer->close();
+  EXPECT_FALSE(printerFailureToReport());
+
+  EXPECT_EQ(printerFailureAdvice("PLANKA02", {"|lp", "print command lp: No such file or directory"},
+                                 "/usr/share/planka/planka.ini"),
+            "PLANKA02: printing to |lp failed (print command lp: No such file or directory); set "
+            "PLANKA_PRINTER in /usr/share/planka/planka.ini or the environment to a print "
+            "command (|lp -d QUEUE), a device or file, or |planka pdf --out-dir DIR - for PDF "
+            "files");
+  forgetPrinterFailure();
+}
+
+// The note crosses a hand-over, and nothing else is passed on in its variable.
+TEST(Printer, TheNoteOfAFailureCrossesAHandOver) {
+  forgetPrinterFailure();
+  EXPECT_EQ(failureCodeOf([] { openPrinter("|no-such-print-command"); }), code::DeviceUnavailable);
+  passPrinterFailureOn();
+  forgetPrinterFailure();  // the program is replaced
+  takePrinterFailureOver();
+  ASSERT_TRUE(printerFailureToReport());
+  EXPECT_EQ(printerFailureToReport()->printer, "|no-such-print-command");
+  EXPECT_EQ(printerFailureToReport()->reason,
+            "print command no-such-print-command: No such file or directory");
+  EXPECT_EQ(::getenv(PrinterFailureVariable), nullptr);
+
+  forgetPrinterFailure();
+  ::setenv(PrinterFailureVariable, "left over", 1);
+  passPrinterFailureOn();  // nothing to say: the variable goes
+  EXPECT_EQ(::getenv(PrinterFailureVariable), nullptr);
+  ::setenv(PrinterFailureVariable, "no line end", 1);
+  takePrinterFailureOver();
+  EXPECT_FALSE(printerFailureToReport());
+  EXPECT_EQ(::getenv(PrinterFailureVariable), nullptr);
 }
 
 }  // namespace

@@ -43,7 +43,47 @@ TEST_F(InstallationSettingsTest, DefaultsWithoutAFile) {
   EXPECT_EQ(settings.supportPhone, defaults.supportPhone);
   EXPECT_EQ(settings.supportExtension, defaults.supportExtension);
   EXPECT_EQ(settings.applicationsPhone, defaults.applicationsPhone);
-  EXPECT_EQ(settings.printer, "|lp");
+  EXPECT_EQ(settings.printer, defaultPrinter(dir.path()));
+}
+
+// The printer no setting names is chosen at start from what the machine has.
+TEST_F(InstallationSettingsTest, TheDefaultPrinterIsLpElseLprElsePdfFilesInTheJobFolder) {
+  struct Lookup {
+    static bool both(std::string_view name) { return name == "lp" || name == "lpr"; }
+    static bool lprOnly(std::string_view name) { return name == "lpr"; }
+    static bool none(std::string_view) { return false; }
+  };
+  EXPECT_EQ(defaultPrinter("/usr/bin", &Lookup::both), "|lp");
+  EXPECT_EQ(defaultPrinter("/usr/bin", &Lookup::lprOnly), "|lpr");
+  EXPECT_EQ(defaultPrinter("/usr/bin", &Lookup::none),
+            "|/usr/bin/planka pdf --make-dir --out-dir prints -");
+  EXPECT_EQ(defaultPrinter("/", &Lookup::none), "|/planka pdf --make-dir --out-dir prints -");
+  EXPECT_EQ(defaultPrinter("/opt/my tools/bin", &Lookup::none),
+            "|\"/opt/my tools/bin/planka\" pdf --make-dir --out-dir prints -");
+
+  // A setting, even an empty one, is the user's choice and keeps its value.
+  dir.put("planka.ini", "PLANKA_PRINTER=\n");
+  EXPECT_EQ(loadInstallationSettings(dir.path()).printer, "");
+  dir.put("planka.ini", "#PLANKA_PRINTER=|lp\n");
+  EXPECT_EQ(loadInstallationSettings(dir.path(), "/opt/planka/bin").printer,
+            defaultPrinter("/opt/planka/bin"));
+}
+
+TEST_F(InstallationSettingsTest, AProgramIsOnPathWhenADirectoryOfItHoldsItToRun) {
+  const char* saved = ::getenv("PATH");
+  const std::string path = saved ? saved : "";
+  std::filesystem::create_directories(dir / "bin");
+  dir.put("bin/lp", "#!/bin/sh\n");
+  dir.put("bin/lpr", "not to be run\n");
+  std::filesystem::permissions(dir / "bin/lp", std::filesystem::perms::owner_all);
+  std::filesystem::create_directories(dir / "bin/cups");
+  ::setenv("PATH", ("::/nowhere:" + (dir / "bin")).c_str(), 1);
+  EXPECT_TRUE(programOnPath("lp"));
+  EXPECT_FALSE(programOnPath("lpr"));   // not executable
+  EXPECT_FALSE(programOnPath("cups"));  // a directory
+  EXPECT_FALSE(programOnPath("bin/lp"));
+  EXPECT_EQ(defaultPrinter("/usr/bin"), "|lp");
+  ::setenv("PATH", path.c_str(), 1);
 }
 
 TEST_F(InstallationSettingsTest, FileSetsValuesAndTheEnvironmentOverrides) {
@@ -113,7 +153,7 @@ TEST_F(InstallationSettingsTest, TelephoneSettingsAreCutToTheirWidthAndLoseTheir
 
 TEST_F(InstallationSettingsTest, UnreadableFileLeavesTheDefaults) {
   std::filesystem::create_directory(dir / "planka.ini");
-  EXPECT_EQ(loadInstallationSettings(dir.path()).printer, "|lp");
+  EXPECT_EQ(loadInstallationSettings(dir.path()).printer, defaultPrinter(dir.path()));
 }
 
 // The build tree keeps the file beside the programs; an installation keeps it with the shipped

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "common/platform/failure.h"
 #include "common/platform/missing_file_note.h"
+#include "common/platform/printer_failure_note.h"
 #include "common/platform/settings.h"
 #include "common/platform/terminal/terminal_console.h"
+#include "common/text/escaped_controls.h"
 
 namespace planka {
 
@@ -17,6 +20,13 @@ void reportMissingFile(const char* programName) {
   if (const auto missing = missingFileToReport()) {
     std::fprintf(stderr, "%s\n", missingFileAdvice(programName, *missing).c_str());
   }
+}
+
+// The settings file the programs in `programDirectory` read, as the user would type it.
+std::string settingsFileOf(const std::string& programDirectory) {
+  return std::filesystem::path(installationSettingsDirectory(programDirectory) + "/planka.ini")
+      .lexically_normal()
+      .string();
 }
 
 int runOnTerminalConsole(const char* programName, const std::function<int(Console&)>& program) {
@@ -48,6 +58,7 @@ int runOnTerminal(const char* programName, const std::function<int(Console&)>& p
 int runInstalledOnTerminal(
     const char* programName,
     const std::function<int(Console&, const std::string& programDirectory)>& program) {
+  takePrinterFailureOver();
   std::string programDirectory;
   try {
     programDirectory = executableDirectory();
@@ -55,7 +66,17 @@ int runInstalledOnTerminal(
     std::fprintf(stderr, "%s: %s\n", programName, failure.what());
     return 1;
   }
-  return runOnTerminal(programName, [&](Console& console) { return program(console, programDirectory); });
+  const int exitStatus = runOnTerminal(
+      programName, [&](Console& console) { return program(console, programDirectory); });
+  // Said once the terminal is back: the screens showed only the old device message.
+  if (const auto failure = printerFailureToReport()) {
+    std::fprintf(stderr, "%s\n",
+                 escapedControls(printerFailureAdvice(
+                                     programName, *failure,
+                                     settingsFileOf(programDirectory)))
+                     .c_str());
+  }
+  return exitStatus;
 }
 
 }  // namespace planka
