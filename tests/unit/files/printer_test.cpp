@@ -345,11 +345,15 @@ TEST(Printer, EveryFailureIsNotedUntilAJobGoesOutWhole) {
   EXPECT_EQ(printerFailureToReport()->reason,
             "print command no-such-print-command: No such file or directory");
 
-  auto failing = openPrinter("|false");
+  // A command that takes the whole job and then fails (never one that is gone before the job is
+  // written, which would fail the write instead).
+  dir.put("refuse.sh", "#!/bin/sh\ncat > /dev/null\nexit 3\n");
+  std::filesystem::permissions(dir / "refuse.sh", std::filesystem::perms::owner_all);
+  auto failing = openPrinter("|" + (dir / "refuse.sh"));
   failing->write("page\r\n\f");
   EXPECT_EQ(failureCodeOf([&] { failing->close(); }), code::DeviceIoError);
-  EXPECT_EQ(printerFailureToReport()->printer, "|false");
-  EXPECT_EQ(printerFailureToReport()->reason, "print command false failed");
+  EXPECT_EQ(printerFailureToReport()->printer, "|" + (dir / "refuse.sh"));
+  EXPECT_EQ(printerFailureToReport()->reason, "print command " + (dir / "refuse.sh") + " failed");
 
   EXPECT_EQ(failureCodeOf([&] { openPrinter(dir / "NO-DIR/LPT1"); }), code::DeviceUnavailable);
   EXPECT_EQ(printerFailureToReport()->printer, dir / "NO-DIR/LPT1");
