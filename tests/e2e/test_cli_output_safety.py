@@ -79,6 +79,7 @@ class OutputSafetyTest(CommandLineTestCase):
             (["report", HOUSE, "--option", "1", "--force", "-o", HOUSE], HOUSE, HOUSE),
             (["spec", HOUSE, "--option", "1", "--governor", "1", "--force", "-o",
               os.path.join(self.dir, HOUSE)], os.path.join(self.dir, HOUSE), HOUSE),
+            (["job", HOUSE, "--force", "-o", HOUSE], HOUSE, HOUSE),
         ]
         for args, output, source in cases:
             with self.subTest(" ".join(args)):

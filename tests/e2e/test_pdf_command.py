@@ -93,7 +93,10 @@ class PdfCommandTest(CommandLineTestCase):
         self.assertEqual(self.planka("pdf", "JOB.OPT", cwd=work).status, 0)
         with open(os.path.join(work, "NOTES.TXT"), "wb") as f:
             f.write(b"a note of the job\r\n")
+        self.assertEqual(self.planka("job", "HOUSE.GSC", "-o", "HOUSE.json", cwd=work).status, 0)
         cases = [
+            ("HOUSE.json", "HOUSE.json: a job file (JSON), not a document: use planka report (or "
+                           "planka spec) for its documents"),
             ("HOUSE.GSC", "HOUSE.GSC: a saved job (configuration file), not a document: use "
                           "planka report (or planka spec) for its documents"),
             ("SETUP.INT", "SETUP.INT: the display setup file (SETUP.INT), not a document"),

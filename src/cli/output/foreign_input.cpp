@@ -2,6 +2,8 @@
 
 #include "common/ui/setup_file_codec.h"
 #include "sizing/documents/configuration_file.h"
+#include "sizing/job/job_file.h"
+#include "sizing/job/job_file_error.h"
 
 namespace planka::cli {
 
@@ -13,6 +15,18 @@ std::optional<std::string> foreignInputReason(std::string_view bytes) {
       job && bytes.starts_with(sizing::writeConfigurationFile(job->configuration, job->loads))) {
     return "a saved job (configuration file), not a document: use planka report (or planka "
            "spec) for its documents";
+  }
+  // A TOML or JSON job tells itself by its content, a faulty one as well (it is still a job).
+  try {
+    const sizing::JobFileContent read = sizing::readJobFileContent(std::string(bytes), "");
+    if (read.format != sizing::JobFileFormat::Configuration) {
+      return "a job file (" + std::string(sizing::jobFileFormatName(read.format)) +
+             "), not a document: use planka report (or planka spec) for its documents";
+    }
+  } catch (const sizing::JobFileError& error) {
+    if (error.kind == sizing::JobFileError::Kind::BadInput) {
+      return "a job file, not a document: use planka report (or planka spec) for its documents";
+    }
   }
   if (parseSetupFile(std::string(bytes))) {
     return "the display setup file (SETUP.INT), not a document";

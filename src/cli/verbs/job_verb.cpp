@@ -111,7 +111,7 @@ void runJob(const JobOptions& options) {
                                       std::string(sizing::jobFileFormatName(format)) + ": " +
                                       error.what());
   }
-  writeDocument(options.output, bytes);
+  writeDocument(options.output, bytes, {options.job});
   for (const std::string& item : dropped) writeErrorLine(options.job + ": dropped " + item);
 }
 

@@ -32,6 +32,9 @@ TEST(ForeignInput, ASavedJobTheSetupFileAndAPdfAreNamedAndADocumentIsNot) {
        "a saved job (configuration file), not a document: use planka report (or planka spec) "
        "for its documents"},
       {"display setup", setup, "the display setup file (SETUP.INT), not a document"},
+      {"TOML job", sourceFile("data/examples/HOUSE.toml"),
+       "a job file (TOML), not a document: use planka report (or planka spec) for its "
+       "documents"},
       {"PDF", "%PDF-1.5\n%...", "a PDF already, not a document to turn into one"},
       {"option report", sourceFile("tests/unit/sizing_program/golden/two_steps.OPT"),
        std::nullopt},
