@@ -110,9 +110,16 @@ class DefaultPrinterTest(TerminalTestCase):
 
     def test_the_failure_is_said_when_the_system_ends_after_hand_overs(self):
         workdir = self.workdir(seed=DATA_FILES)
-        stderr = os.path.join(self.workdir(), "stderr")
+        scratch = self.workdir()
+        stderr = os.path.join(scratch, "stderr")
+        # A printer that takes the whole job and then fails (one gone before the job is written
+        # would fail the write instead, with another reason).
+        refuse = os.path.join(scratch, "refuse")
+        with open(refuse, "w") as f:
+            f.write("#!/bin/sh\ncat > /dev/null\nexit 3\n")
+        os.chmod(refuse, 0o755)
         app = self.launch(["/bin/sh", "-c", 'exec "$0" 2>"$1"', PLANKA03, stderr], cwd=workdir,
-                          env={"PLANKA_PRINTER": "|false"})
+                          env={"PLANKA_PRINTER": "|" + refuse})
         self.print_once(app)
         app.wait_for(IO_ERROR, row=25)
         app.press("Escape")  # back to the question, then abort: PLANKA02, then PLANKA01
@@ -126,10 +133,10 @@ class DefaultPrinterTest(TerminalTestCase):
         self.assertEqual(app.wait_exit(), 0)
         with open(stderr) as f:
             self.assertEqual(f.read(),
-                             "PLANKA01: printing to |false failed (print command false failed); "
-                             "set PLANKA_PRINTER in %s or the environment to a print command (|lp "
-                             "-d QUEUE), a device or file, or |planka pdf --out-dir DIR - for PDF "
-                             "files\n" % SETTINGS)
+                             "PLANKA01: printing to |%s failed (print command %s failed); set "
+                             "PLANKA_PRINTER in %s or the environment to a print command (|lp -d "
+                             "QUEUE), a device or file, or |planka pdf --out-dir DIR - for PDF "
+                             "files\n" % (refuse, refuse, SETTINGS))
 
 
 if __name__ == "__main__":
