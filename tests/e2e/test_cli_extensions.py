@@ -118,6 +118,46 @@ class ExtendedSizeTest(CommandLineTestCase):
         self.assertIn("\n       ups, 12-pulse, factor 1.4", text)
         self.assertIn("\n  ALTERNATOR KW REQUIRED    463.11\n", text)
 
+    def test_the_surgical_wing_sample_uses_every_method(self):
+        shutil.copy(example_path("SURGWING.toml"), self.dir)
+        job = json.loads(self.size("SURGWING.toml", "--format", "json"))["jobs"][0]
+        self.assertFalse(job["plain"])
+        by_use = {l["description"]: l for l in job["loads"]}
+        self.assertEqual({l["start"] for l in job["loads"]},
+                         {"across-the-line", "soft-starter", "vfd", "autotransformer",
+                          "wye-delta", "part-winding", "reactor"})
+        # Worked by hand from the locked-rotor kVA (hp x code letter x quantity) and the
+        # running kW of the running kW table.
+        expected = {
+            # use: (start, tap, current limit, locked rotor, starting kVA, sizing factor)
+            "CHILLER COMPRESSORS": ("soft-starter", None, 3, 714, 3 * 94.24 / 0.85, None),
+            "CHILLED WATER PUMPS": ("vfd", None, 1.25, 297.5, 1.25 * 39.86 / 0.95, 2),
+            "CONDENSER WATER PUMPS": ("vfd", None, 1.25, 201, 1.25 * 24.22 / 0.95, 1.6),
+            "FIRE PUMP": ("autotransformer", 65, None, 595, 595 * 0.4225, None),
+            "MEDICAL AIR COMPRESSOR": ("wye-delta", None, None, 67, 67 * 0.33, None),
+            "MEDICAL VACUUM PUMP": ("part-winding", None, None, 50.25, 50.25 * 0.6, None),
+            "ELEVATOR": ("reactor", 80, None, 178.5, 178.5 * 0.8, None),
+            "FIRE PUMP JOCKEY PUMP": ("across-the-line", None, None, 25.5, 25.5, None),
+            "OPERATING ROOM UPS (KW IN)": ("across-the-line", None, None, 80, 80, 1.4),
+            "STERILIZERS (KW)": ("across-the-line", None, None, 25, 25, None),
+        }
+        self.assertEqual(set(by_use), set(expected))
+        for use, (start, tap, limit, locked, starting, factor) in expected.items():
+            with self.subTest(use=use):
+                load = by_use[use]
+                self.assertEqual((load["start"], load["tap"], load["currentLimit"],
+                                  load["sizingFactor"]), (start, tap, limit, factor))
+                self.assertAlmostEqual(load["lockedRotorKva"], locked, places=3)
+                self.assertAlmostEqual(load["startingKva"], starting, places=2)
+        alternator = sum(l["runningKw"] * (l["sizingFactor"] or 1) for l in job["loads"]) + 40
+        self.assertAlmostEqual(job["totals"]["alternatorKwRequired"], alternator, places=2)
+        self.assertEqual(len(job["steps"]), 6)
+        self.assertEqual(job["totals"]["worstStepKva"], max(s["demandKva"] for s in job["steps"]))
+        self.assertEqual(job["totals"]["lockedRotorWorstStepKva"],
+                         max(s["lockedRotorDemandKva"] for s in job["steps"]))
+        for option in job["options"]:
+            self.assertGreaterEqual(option["ratedKw"], alternator - 0.01)
+
     def test_a_job_file_asking_nothing_more_sizes_as_its_saved_job(self):
         shutil.copy(example_path("PUMPSTN.GSC"), self.dir)
         saved = json.loads(self.size("PUMPSTN.GSC", "--format", "json"))["jobs"][0]

@@ -127,9 +127,10 @@ void writeOption(TextBlock& out, int number, const sizing::SizingOption& option,
     }
   }
   if (!plain) {
-    out.line(kOptionTextIndent +
-             formatMask("ALTERNATOR KW REQUIRED ######.# (### % OF THE RATED KW)",
-                        {figures.alternatorKwRequired, figures.alternatorPercentOfRatedKw}));
+    out.line(kOptionTextIndent + "ALTERNATOR KW REQUIRED " +
+             unpadded(formatMask("#######.#", figures.alternatorKwRequired)) + " (" +
+             unpadded(formatMask("###", figures.alternatorPercentOfRatedKw)) +
+             " % OF THE RATED KW)");
   }
   for (const std::string& line : engineFigureLines(figures, sizedJob)) {
     out.line(kOptionTextIndent + line);
