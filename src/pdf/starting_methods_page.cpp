@@ -127,15 +127,15 @@ struct Column {
   bool wraps;             // a long text wraps within the column
 };
 
-// The columns across 524 points, centred: letter and A4 alike (A4 is 595 points wide).
+// The columns across 522 points, centred: letter and A4 alike (A4 is 595 points wide).
 constexpr Column Columns[] = {
     {"Step", 22, Align::Right, false},          {"Qty", 20, Align::Right, false},
-    {"Size", 44, Align::Right, false},          {"Code", 26, Align::Centre, false},
-    {"Motor use", 140, Align::Left, true},      {"Starting method", 128, Align::Left, true},
+    {"Size", 40, Align::Right, false},          {"Code", 24, Align::Centre, false},
+    {"Motor use", 152, Align::Left, true},      {"Starting method", 120, Align::Left, true},
     {"Locked-rotor kVA", 52, Align::Right, false}, {"Starting kVA", 52, Align::Right, false},
     {"Sizing factor", 40, Align::Right, false},
 };
-constexpr double TableWidth = 524;
+constexpr double TableWidth = 522;
 
 LabelStyle textStyle(Align align, bool bold = false) {
   LabelStyle style;
