@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/text/cp437.h"
 #include "pdf/chart_scale.h"
@@ -153,20 +154,52 @@ void valueAxisLeft(cairo_t* cr, const Box& plot, const AxisScale& scale) {
   line(cr, plot.left, plot.bottom, plot.right, plot.bottom, 0.8, Stroke::Solid);
 }
 
+// A value label waiting to be drawn: the bars' values go on last, over the capability line, on
+// a white ground so that the line never runs through a figure.
+struct PendingLabel {
+  std::string text;
+  double x, y;
+  LabelStyle style;
+};
+
+void drawPending(cairo_t* cr, const std::vector<PendingLabel>& labels) {
+  for (const PendingLabel& pending : labels) {
+    const LabelSize size = measureLabel(cr, pending.text, pending.style);
+    const LabelStyle& style = pending.style;
+    double left, top, width, height;
+    if (style.upwards) {
+      left = pending.x - size.height / 2, top = pending.y - size.width;
+      width = size.height, height = size.width;
+    } else {
+      const double shift = style.align == Align::Centre  ? size.width / 2
+                           : style.align == Align::Right ? size.width
+                                                         : 0;
+      left = pending.x - shift, top = pending.y, width = size.width, height = size.height;
+    }
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, left - 1, top + 1, width + 2, height - 2);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    drawLabel(cr, pending.text, pending.x, pending.y, style);
+  }
+}
+
 // A bar's value above it: level when it fits the bar's slot, else turned to read upwards.
-// Returns the top of the room it took.
-double valueLabel(cairo_t* cr, const std::string& text, double centre, double top, double slot) {
+// Returns the top of the room it takes.
+double valueLabel(cairo_t* cr, std::vector<PendingLabel>& labels, const std::string& text,
+                  double centre, double top, double slot) {
   LabelStyle style;
   style.size = ValueSize;
   style.align = Align::Centre;
   const LabelSize size = measureLabel(cr, text, style);
   if (size.width <= slot * 0.95) {
-    drawLabel(cr, text, centre, top - size.height - 1, style);
+    labels.push_back({text, centre, top - size.height - 1, style});
     return top - size.height - 1;
   }
   style.align = Align::Left;
   style.upwards = true;
-  drawLabel(cr, text, centre, top - 2, style);
+  labels.push_back({text, centre, top - 2, style});
   return top - 2 - size.width;
 }
 
@@ -215,6 +248,8 @@ void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
     return plot.bottom - std::clamp(v / scale.top, 0.0, 1.0) * plot.height();
   };
   enum class Style { Step, Worst, AllAtOnce };
+  std::vector<PendingLabel> values;
+  // Draws a bar with its name; returns the top of its value label, drawn last.
   auto bar = [&](double centre, double value, const std::string& name, Style style) {
     const Box box{centre - barWidth / 2, yOf(value), centre + barWidth / 2, plot.bottom};
     if (style == Style::AllAtOnce) {
@@ -222,30 +257,34 @@ void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
     } else {
       filledBox(cr, box, style == Style::Worst ? WorstGrey : StepGrey);
     }
-    valueLabel(cr, figure(value), centre, box.top, slot);
     label(cr, name, centre, plot.bottom + 3, TickSize, Align::Centre);
+    return valueLabel(cr, values, figure(value), centre, box.top, slot);
   };
   for (std::size_t i = 0; i < chart.steps.size(); ++i) {
     const ChartStep& step = chart.steps[i];
     const double centre = plot.left + slot * (static_cast<double>(i) + 0.5);
-    if (lockedRotor && step.lockedRotorDemandKva != step.demandKva) {
+    const bool behind = lockedRotor && step.lockedRotorDemandKva != step.demandKva;
+    double lockedRotorTop = 0;
+    if (behind) {
       // Wider than the demand's bar and behind it, so that what the starter saves shows above.
       const double half = std::min(slot * 0.42, barWidth / 2 + 6);
-      const Box behind{centre - half, yOf(step.lockedRotorDemandKva), centre + half, plot.bottom};
-      lockedRotorBox(cr, behind);
-      // Its value when there is room between it and the demand's own label.
-      if (yOf(step.demandKva) - behind.top > 2 * ValueSize + 6) {
-        LabelStyle style;
-        style.size = ValueSize;
-        style.align = Align::Centre;
-        style.grey = 0.35;
-        const std::string text = figure(step.lockedRotorDemandKva);
-        if (measureLabel(cr, text, style).width <= slot * 0.95) {
-          drawLabel(cr, text, centre, behind.top - ValueSize - 3, style);
-        }
+      lockedRotorTop = yOf(step.lockedRotorDemandKva);
+      lockedRotorBox(cr, {centre - half, lockedRotorTop, centre + half, plot.bottom});
+    }
+    const double labelTop =
+        bar(centre, step.demandKva, std::to_string(step.step), step.worst ? Style::Worst : Style::Step);
+    if (behind) {
+      // Its value above it, level, when that clears the demand's own label.
+      LabelStyle style;
+      style.size = ValueSize;
+      style.align = Align::Centre;
+      style.grey = 0.35;
+      const std::string text = figure(step.lockedRotorDemandKva);
+      const LabelSize size = measureLabel(cr, text, style);
+      if (size.width <= slot * 0.95 && lockedRotorTop <= labelTop) {
+        values.push_back({text, centre, lockedRotorTop - size.height - 1, style});
       }
     }
-    bar(centre, step.demandKva, std::to_string(step.step), step.worst ? Style::Worst : Style::Step);
   }
   if (chart.allAtOnce) {
     bar(plot.left + slot * (static_cast<double>(chart.steps.size()) + 1.0), chart.allAtOnceKva,
@@ -253,6 +292,7 @@ void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   }
   const double capabilityY = yOf(chart.capabilityKva);
   line(cr, plot.left, capabilityY, plot.right, capabilityY, DashedWidth, Stroke::Dashed);
+  drawPending(cr, values);
   label(cr, "Step", plot.left + plot.width() / 2, plot.bottom + 16, AxisTitleSize, Align::Centre,
         true);
 }
