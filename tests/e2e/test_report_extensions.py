@@ -118,7 +118,7 @@ class ExtendedReportTest(CommandLineTestCase):
         sized = self.size_json(job, work)
         self.assertEqual(self.planka("report", job, "--option", "1", "-o", "S.OPT",
                                      cwd=work).status, 0)
-        result = self.planka("pdf", "S.OPT", cwd=work)
+        result = self.planka("pdf", "S.OPT", "-o", "S.pdf", cwd=work)
         self.assertEqual(result.status, 0, result.stderr)
         pdf = os.path.join(work, "S.pdf")
         self.assertEqual(pdfinfo_pages(pdf), 3)
@@ -150,7 +150,7 @@ class ExtendedReportTest(CommandLineTestCase):
         page_one = report.split(b"\f")[0].count(b"\r\n")
         self.assertGreater(page_one, 66)
         # As PDF: page 1 runs on over two sheets, then page 2 and the chart.
-        self.assertEqual(self.planka("pdf", "L.OPT", cwd=work).status, 0)
+        self.assertEqual(self.planka("pdf", "L.OPT", "-o", "L.pdf", cwd=work).status, 0)
         sheets = (page_one + 65) // 66
         self.assertEqual(pdfinfo_pages(os.path.join(work, "L.pdf")), sheets + 2)
         self.assertIn("Sizing chart of option 1: LONG SCHEDULE",
