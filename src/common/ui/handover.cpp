@@ -1,6 +1,8 @@
 #include "common/ui/handover.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/platform/failure.h"
@@ -107,9 +112,51 @@ void handOver(Console& console, const std::string& directory, const std::string&
   }
 }
 
+namespace {
+
+// The process that made a block file, from its name "planka-shared-<pid>-XXXXXX"; nothing for
+// any other name (those of earlier versions without the number included).
+std::optional<long> blockFileOwner(std::string_view name) {
+  if (!name.starts_with(kBlockFilePrefix)) return std::nullopt;
+  name.remove_prefix(kBlockFilePrefix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash > 18 || dash + 1 == name.size())
+    return std::nullopt;
+  long pid = 0;
+  for (const char c : name.substr(0, dash)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid;
+}
+
+// Removes the block files of this user that a process that no longer runs left in `directory`:
+// one killed between writing its block and the next program taking it. A hand-over keeps the
+// process number, so the file of a job on its way is always one of a running process.
+void removeStaleBlockFiles(const std::string& directory) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::optional<long> owner = blockFileOwner(entry->d_name);
+    if (!owner || *owner <= 0 || *owner > std::numeric_limits<pid_t>::max()) continue;
+    // Signal 0 only asks whether the process exists; EPERM means it does, as another user's.
+    if (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno != ESRCH) continue;
+    struct stat info {};
+    if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    ::unlinkat(dirFd, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
 std::string writeSharedBlockFile(const SharedBlock& block) {
   const std::string bytes = encodeSharedBlock(block);
-  std::string pattern = temporaryDirectory() + "/" + std::string(kBlockFilePrefix) + "XXXXXX";
+  removeStaleBlockFiles(temporaryDirectory());
+  std::string pattern = temporaryDirectory() + "/" + std::string(kBlockFilePrefix) +
+                        std::to_string(::getpid()) + "-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   // mkstemp creates the file exclusively and readable and writable by this user only.

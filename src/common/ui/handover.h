@@ -34,8 +34,10 @@ void handOver(Console& console, const std::string& directory, const std::string&
 void handOver(Console& console, const std::string& directory, const std::string& programName,
               const SharedBlock& block);
 
-// Writes the block to a new private temporary file and returns its path. When it cannot be
-// written in full nothing is left behind, and the failure names the trouble with the temporary
+// Writes the block to a new private temporary file, "planka-shared-<pid>-XXXXXX", and returns its
+// path; block files of this user that a process which no longer runs left there (killed before
+// the next program took the job) are removed first. When it cannot be written in full nothing is
+// left behind, and the failure names the trouble with the temporary
 // directory: Failure{71} (disk not ready) when it is missing, {70} when it refuses writing, {61}
 // when it is full.
 std::string writeSharedBlockFile(const SharedBlock& block);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -190,6 +191,33 @@ TEST_F(SharedBlockFileTest, TheStartedProgramFindsTheBlock) {
       "exit 7\n");
   EXPECT_EXIT(handOver(console, programs.path().string(), "PLANKA03", sampleBlock()),
               ::testing::ExitedWithCode(7), "");
+}
+
+// A program killed after writing its block, before the next one took it, leaves a private file
+// in the temporary directory; the next block written there removes it, and nothing else.
+TEST_F(SharedBlockFileTest, ABlockFileOfAProcessThatHasEndedIsRemovedByTheNext) {
+  const pid_t ended = ::fork();
+  if (ended == 0) {
+    writeSharedBlockFile(sampleBlock());
+    ::_exit(0);
+  }
+  ::waitpid(ended, nullptr, 0);
+  ASSERT_EQ(filesInTemporary(), 1u);
+  const std::string left = fs::directory_iterator(temporary.path())->path().filename().string();
+  EXPECT_EQ(left.rfind("planka-shared-" + std::to_string(ended) + "-", 0), 0u) << left;
+  const std::string running = "planka-shared-" + std::to_string(::getppid()) + "-AbCdEf";
+  for (const std::string& kept : {running, std::string("planka-shared-OLDXYZ"),
+                                  std::string("notes-" + std::to_string(ended) + "-x")}) {
+    testing::writeFile(temporary.path() / kept, "kept");
+  }
+  const std::string path = writeSharedBlockFile(sampleBlock());
+  EXPECT_EQ(fs::path(path).filename().string().rfind(
+                "planka-shared-" + std::to_string(::getpid()) + "-", 0),
+            0u)
+      << path;
+  EXPECT_FALSE(fs::exists(temporary.path() / left));
+  EXPECT_EQ(filesInTemporary(), 4u);  // the new one and the three that are not stale blocks
+  EXPECT_TRUE(takeSharedBlockFile(path).has_value());
 }
 
 }  // namespace
