@@ -9,7 +9,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build="${PLANKA_FUZZ_BUILD:-$top/build-fuzz}"
 targets=(fuzz_model_text fuzz_memory_image fuzz_sizing fuzz_engine_data fuzz_document_pages fuzz_configuration_file
-  fuzz_setup_file fuzz_shared_block fuzz_items_reader fuzz_settings_file fuzz_key_decoder)
+  fuzz_job_file fuzz_setup_file fuzz_shared_block fuzz_items_reader fuzz_settings_file fuzz_key_decoder)
 # Seconds for each target unless PLANKA_FUZZ_SECONDS is set: the small parsers need less.
 default_seconds() {
   case $1 in
@@ -18,7 +18,7 @@ default_seconds() {
   esac
 }
 
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$top" -B "$build" -G Ninja -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBUILD_TESTING=ON -DPLANKA_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
   >/dev/null
 cmake --build "$build" --target "${targets[@]}" model_data
@@ -33,6 +33,8 @@ for target in "${targets[@]}"; do
     fuzz_memory_image) cp "$build/data/MODEL.BIN" "$build/data/RUNKW.BIN" "$seeds/" ;;
     fuzz_engine_data) cp "$build/data/fuel_rates.csv" "$build/data/load_acceptance.csv" "$seeds/" ;;
     fuzz_document_pages) cp "$top"/tests/unit/*/golden/*.{TSP,OPT,GSP} "$seeds/" ;;
+    # The first byte of an input picks the name the job file is read under.
+    fuzz_job_file) for f in "$top"/data/examples/*; do { printf 'x'; cat "$f"; } >"$seeds/${f##*/}"; done ;;
   esac
   committed=()
   [ -d "$top/tests/fuzz/seeds/$target" ] && committed=("$top/tests/fuzz/seeds/$target")

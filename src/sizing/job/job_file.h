@@ -26,7 +26,7 @@ inline constexpr std::size_t kJobFileLimit = std::size_t{1} << 20;
 
 struct JobFileContent {
   Job job;
-  JobFileFormat format;
+  JobFileFormat format = JobFileFormat::Configuration;
 };
 
 // The job in a file's content. JobFileError when it holds none: NotAJob, DamagedConfiguration

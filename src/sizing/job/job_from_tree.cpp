@@ -503,7 +503,7 @@ void readLoads(const Where& where, const JobValue& value, Job& job) {
 
 bool holdsAJobKey(const JobValue& root) {
   for (const auto& member : root.members) {
-    if (std::find(jobKeys().begin(), jobKeys().end(), member.first) != jobKeys().end()) return true;
+    if (std::find(jobKeys().begin(), jobKeys().end(), member.key) != jobKeys().end()) return true;
   }
   return false;
 }

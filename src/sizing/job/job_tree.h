@@ -5,10 +5,11 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace planka::sizing {
+
+struct JobMember;
 
 struct JobValue {
   enum class Type { Text, Integer, Real, Boolean, Table, Array, Other };
@@ -18,12 +19,18 @@ struct JobValue {
   bool boolean = false;      // Boolean
   std::string otherName;     // Other: what it is ("a date", "null")
   // Table: the keys in the order they stand in the file, each with its value.
-  std::vector<std::pair<std::string, JobValue>> members;
+  std::vector<JobMember> members;
   std::vector<JobValue> items;  // Array
   int line = 0;               // TOML: the line of the key (or the table's header); 0 in JSON
   int column = 0;
 
   bool isNumber() const { return type == Type::Integer || type == Type::Real; }
+};
+
+// One key of a table and its value.
+struct JobMember {
+  std::string key;
+  JobValue value;
 };
 
 // What a value is, for a message: "a text", "a number", "true or false", "a table", "a list".

@@ -35,7 +35,7 @@ JobValue treeOf(const Json& json, int level) {
     case Json::value_t::object:
       value.type = JobValue::Type::Table;
       for (const auto& [key, member] : json.items()) {
-        value.members.emplace_back(key, treeOf(member, level + 1));
+        value.members.push_back(JobMember{key, treeOf(member, level + 1)});
       }
       break;
     case Json::value_t::array:
@@ -102,13 +102,9 @@ std::string syntaxReason(const std::string& what) {
   return printable(reason);
 }
 
-// The key path of the value being parsed, for a key given twice.
+// The keys seen in each object open while parsing, for a key given twice.
 struct KeyTracker {
-  // One set of the keys seen for each object open, and the path to it.
   std::vector<std::set<std::string>> seen;
-  std::vector<std::string> path;
-  std::vector<std::size_t> arrayIndex;  // for each open array, the items seen so far
-  std::vector<bool> inArray;            // for each open container: an array?
 };
 
 }  // namespace
