@@ -33,9 +33,10 @@ echo "== end-to-end tests in tmux"
 PLANKA_REQUIRE_E2E=1 PLANKA_BIN="$top/build/bin" PLANKA_DATA="$top/build/data" \
   python3 tests/e2e/run_all.py
 
-echo "== benchmarks: bytes written to the terminal and instruction counts, against their ceilings"
+echo "== benchmarks: bytes written to the terminal, instruction counts and the memory of a batch, against their ceilings"
 python3 tests/bench/terminal_bytes.py --bin build/bin --data build/data --check
 python3 tests/bench/instruction_counts.py --bin build/bin --data build/data --check
+python3 tests/bench/size_memory.py --bin build/bin --data build/data --check
 
 if [ -x tests/fuzz/run.sh ]; then
   echo "== fuzz targets"

@@ -1,6 +1,8 @@
 #include "cli/formats/sizing_csv.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "cli/formats/figure_text.h"
@@ -44,77 +46,123 @@ const std::vector<std::string> kLoadColumns{
 const std::vector<std::string> kStepColumns{"file",      "step",      "startingKva",
                                             "runningKw", "demandKva", "lockedRotorDemandKva"};
 
-std::string optionalText(const std::optional<double>& value) {
-  return value ? shortestText(static_cast<float>(*value)) : std::string();
-}
+// The fields of one CSV line, written straight into the output as csvLine writes them.
+class CsvRow {
+ public:
+  explicit CsvRow(std::string& out) : out_(out) {}
+  CsvRow& text(std::string_view field) {
+    separate();
+    appendCsvField(out_, field);
+    return *this;
+  }
+  CsvRow& number(float value) {
+    separate();
+    appendShortest(out_, value);
+    return *this;
+  }
+  CsvRow& integer(long long value) {
+    separate();
+    appendInteger(out_, value);
+    return *this;
+  }
+  CsvRow& empty() { return text({}); }
+  // A figure of double precision as the float the outputs carry; empty when there is none.
+  CsvRow& optional(const std::optional<double>& value) {
+    return value ? number(static_cast<float>(*value)) : empty();
+  }
+  // A figure a set model or fuel may have no data for: an empty field then.
+  CsvRow& figure(const std::optional<float>& value) { return value ? number(*value) : empty(); }
+  // Fields already written as a part of a line (the job's columns of each option row).
+  CsvRow& part(std::string_view fields) {
+    separate();
+    out_ += fields;
+    return *this;
+  }
+  void end() { out_ += "\r\n"; }
 
-// A figure a set model or fuel may have no data for: an empty field then.
-std::string figureText(const std::optional<float>& value) {
-  return value ? shortestText(*value) : std::string();
-}
+ private:
+  void separate() {
+    if (any_) out_ += ',';
+    any_ = true;
+  }
+  std::string& out_;
+  bool any_ = false;
+};
 
-std::vector<std::string> jobFields(const SizedJob& sized, int optionCount) {
+// The job's columns of an options row, the same on each of its rows, without the line end.
+std::string jobFields(const SizedJob& sized, int optionCount) {
   const sizing::SizingConfiguration& c = sized.job.configuration;
   const sizing::LoadTotals& t = sized.sizing.totals;
   const bool made = sized.sizing.requiredEntriesMade;
-  return {sized.path,
-          unpadded(utf8FromCp437(c.project)),
-          unpadded(utf8FromCp437(c.jobDate)),
-          unpadded(utf8FromCp437(c.jobTime)),
-          std::string(sizing::voltsPhaseText(c.voltsPhase)),
-          std::string(sizing::voltageDipText(c.voltageDip)),
-          std::string(sizing::fuelText(c.fuel)),
-          shortestText(c.altitudeFt),
-          shortestText(c.temperatureF),
-          shortestText(c.lightingKw),
-          std::to_string(sized.job.loads.size()),
-          made ? shortestText(t.totalRunningKw) : "",
-          made ? shortestText(t.totalStartingKva) : "",
-          made ? shortestText(t.worstStepKva) : "",
-          made ? std::to_string(optionCount) : ""};
+  std::string fields;
+  CsvRow row(fields);
+  row.text(sized.path)
+      .text(unpadded(utf8FromCp437(c.project)))
+      .text(unpadded(utf8FromCp437(c.jobDate)))
+      .text(unpadded(utf8FromCp437(c.jobTime)))
+      .text(sizing::voltsPhaseText(c.voltsPhase))
+      .text(sizing::voltageDipText(c.voltageDip))
+      .text(sizing::fuelText(c.fuel))
+      .number(c.altitudeFt)
+      .number(c.temperatureF)
+      .number(c.lightingKw)
+      .integer(static_cast<long long>(sized.job.loads.size()));
+  if (made) {
+    row.number(t.totalRunningKw).number(t.totalStartingKva).number(t.worstStepKva).integer(
+        optionCount);
+  } else {
+    row.empty().empty().empty().empty();
+  }
+  return fields;
 }
 
-std::vector<std::string> optionFields(int number, const sizing::SizingOption& option,
-                                      const sizing::OptionFigures& figures,
-                                      const sizing::ModelData& models) {
+void writeOptionFields(CsvRow& row, int number, const sizing::SizingOption& option,
+                       const sizing::OptionFigures& figures, const sizing::ModelData& models) {
   const sizing::ModelTextRow& model = models.text.row(static_cast<int>(option.modelRow));
   const sizing::FuelFigures& fuel = figures.fuel;
   const sizing::StepAcceptance& steps = figures.steps;
   // The pick-up of each step in one field, in step order, parted by semicolons.
   std::string pickup;
   for (float percent : steps.pickupPercent) {
-    pickup += (pickup.empty() ? "" : ";") + shortestText(percent);
+    if (!pickup.empty()) pickup += ';';
+    appendShortest(pickup, percent);
   }
-  return {std::to_string(number),
-          unpadded(utf8FromCp437(model.setModel)),
-          unpadded(utf8FromCp437(model.frame)),
-          std::string(sizing::coolingText(model.setModel)),
-          shortestText(option.ratedKw),
-          shortestText(option.deratedKw),
-          shortestText(option.percentUsed),
-          shortestText(option.ratedKva),
-          shortestText(option.maxStartingKva),
-          shortestText(option.powerFactor),
-          shortestText(option.startMode),
-          std::string(sizing::startModeText(option)),
-          option.startMode == sizing::start_mode::AllAtOnce ? shortestText(option.actualDipPercent)
-                                                            : "",
-          sizing::carriesOver85Note(option) ? "1" : "0",
-          std::string(startModeWords(option)),
-          shortestText(figures.alternatorKwRequired),
-          shortestText(figures.alternatorPercentOfRatedKw),
-          std::string(sizing::fuelUnitWord(fuel.unit)),
-          shortestText(fuel.loadFraction * 100),
-          figureText(fuel.perHour),
-          fuel.perHour ? (fuel.lightLoad ? "1" : "0") : "",
-          figureText(fuel.runHours),
-          figureText(fuel.classFuelGallons),
-          pickup,
-          shortestText(steps.largestPickupPercent),
-          steps.acceptance ? std::string(sizing::aspirationWord(steps.acceptance->aspiration))
-                           : "",
-          steps.acceptance ? shortestText(steps.acceptance->g2StepPercent) : "",
-          steps.acceptance ? (steps.allWithin() ? "1" : "0") : ""};
+  row.integer(number)
+      .text(unpadded(utf8FromCp437(model.setModel)))
+      .text(unpadded(utf8FromCp437(model.frame)))
+      .text(sizing::coolingText(model.setModel))
+      .number(option.ratedKw)
+      .number(option.deratedKw)
+      .number(option.percentUsed)
+      .number(option.ratedKva)
+      .number(option.maxStartingKva)
+      .number(option.powerFactor)
+      .number(option.startMode)
+      .text(sizing::startModeText(option));
+  if (option.startMode == sizing::start_mode::AllAtOnce) {
+    row.number(option.actualDipPercent);
+  } else {
+    row.empty();
+  }
+  row.text(sizing::carriesOver85Note(option) ? "1" : "0")
+      .text(startModeWords(option))
+      .number(figures.alternatorKwRequired)
+      .number(figures.alternatorPercentOfRatedKw)
+      .text(sizing::fuelUnitWord(fuel.unit))
+      .number(fuel.loadFraction * 100)
+      .figure(fuel.perHour)
+      .text(fuel.perHour ? (fuel.lightLoad ? "1" : "0") : "")
+      .figure(fuel.runHours)
+      .figure(fuel.classFuelGallons)
+      .text(pickup)
+      .number(steps.largestPickupPercent);
+  if (steps.acceptance) {
+    row.text(sizing::aspirationWord(steps.acceptance->aspiration))
+        .number(steps.acceptance->g2StepPercent)
+        .text(steps.allWithin() ? "1" : "0");
+  } else {
+    row.empty().empty().empty();
+  }
 }
 
 }  // namespace
@@ -130,55 +178,77 @@ std::string sizingCsvHeader(CsvTable table) {
   return csvLine(header);
 }
 
-std::string sizedJobCsvRows(const SizedJob& sized, const sizing::ModelData& models,
-                            CsvTable table) {
+void appendSizedJobCsvRows(std::string& out, const SizedJob& sized,
+                           const sizing::ModelData& models, CsvTable table) {
   if (table == CsvTable::Loads) {
-    std::string rows;
     int number = 0;
     for (const sizing::LineFigures& f : sizedLines(sized)) {
       const sizing::MotorLoad& load = f.line.load;
       const sizing::LoadExtension& e = f.line.extension;
-      rows += csvLine({sized.path, std::to_string(++number), std::to_string(f.jobIndex + 1),
-                       shortestText(load.step), shortestText(load.quantity),
-                       shortestText(load.horsepower), unpadded(utf8FromCp437(load.codeLetter)),
-                       unpadded(utf8FromCp437(load.description)),
-                       std::string(sizing::loadKindName(e.kind)),
-                       std::string(sizing::startingMethodName(f.method)),
-                       f.tapPercent ? std::to_string(*f.tapPercent) : std::string(),
-                       optionalText(f.currentLimit),
-                       sizing::isNonLinear(e) ? std::string(sizing::rectifierName(e.rectifier.value_or(
-                                                    sizing::Rectifier::SixPulse)))
-                                              : std::string(),
-                       optionalText(f.sizingFactor), shortestText(f.lockedRotorKva),
-                       shortestText(load.startingKva), shortestText(load.runningKw)});
+      CsvRow row(out);
+      row.text(sized.path)
+          .integer(++number)
+          .integer(f.jobIndex + 1)
+          .number(load.step)
+          .number(load.quantity)
+          .number(load.horsepower)
+          .text(unpadded(utf8FromCp437(load.codeLetter)))
+          .text(unpadded(utf8FromCp437(load.description)))
+          .text(sizing::loadKindName(e.kind))
+          .text(sizing::startingMethodName(f.method));
+      if (f.tapPercent) {
+        row.integer(*f.tapPercent);
+      } else {
+        row.empty();
+      }
+      row.optional(f.currentLimit);
+      if (sizing::isNonLinear(e)) {
+        row.text(sizing::rectifierName(e.rectifier.value_or(sizing::Rectifier::SixPulse)));
+      } else {
+        row.empty();
+      }
+      row.optional(f.sizingFactor)
+          .number(f.lockedRotorKva)
+          .number(load.startingKva)
+          .number(load.runningKw)
+          .end();
     }
-    return rows;
+    return;
   }
   if (table == CsvTable::Steps) {
-    std::string rows;
     for (const sizing::StepFigures& step : sized.sizing.figures.steps) {
-      rows += csvLine({sized.path, shortestText(step.step), shortestText(step.startingKva),
-                       shortestText(step.runningKw), shortestText(step.demandKva),
-                       shortestText(step.lockedRotorDemandKva)});
+      CsvRow(out)
+          .text(sized.path)
+          .number(step.step)
+          .number(step.startingKva)
+          .number(step.runningKw)
+          .number(step.demandKva)
+          .number(step.lockedRotorDemandKva)
+          .end();
     }
-    return rows;
+    return;
   }
   const int count = optionsFound(sized);
-  const std::vector<std::string> job = jobFields(sized, count);
-  std::string rows;
+  const std::string job = jobFields(sized, count);
   for (int k = 1; k <= count; ++k) {
-    std::vector<std::string> fields = job;
-    const std::vector<std::string> option =
-        optionFields(k, sized.sizing.options.options[static_cast<std::size_t>(k)],
-                     sized.sizing.optionFigures[static_cast<std::size_t>(k)], models);
-    fields.insert(fields.end(), option.begin(), option.end());
-    rows += csvLine(fields);
+    CsvRow row(out);
+    row.part(job);
+    writeOptionFields(row, k, sized.sizing.options.options[static_cast<std::size_t>(k)],
+                      sized.sizing.optionFigures[static_cast<std::size_t>(k)], models);
+    row.end();
   }
   if (count == 0) {
-    std::vector<std::string> fields = job;
-    fields.resize(job.size() + kOptionColumns.size());
-    rows += csvLine(fields);
+    CsvRow row(out);
+    row.part(job);
+    for (std::size_t i = 0; i < kOptionColumns.size(); ++i) row.empty();
+    row.end();
   }
+}
+
+std::string sizedJobCsvRows(const SizedJob& sized, const sizing::ModelData& models,
+                            CsvTable table) {
+  std::string rows;
+  appendSizedJobCsvRows(rows, sized, models, table);
   return rows;
 }
 

@@ -17,5 +17,8 @@ enum class CsvTable { Options, Loads, Steps };
 std::string sizingCsvHeader(CsvTable table = CsvTable::Options);
 std::string sizedJobCsvRows(const SizedJob& sized, const sizing::ModelData& models,
                             CsvTable table = CsvTable::Options);
+// The same rows written at the end of `out`, with no string for each field.
+void appendSizedJobCsvRows(std::string& out, const SizedJob& sized,
+                           const sizing::ModelData& models, CsvTable table = CsvTable::Options);
 
 }  // namespace planka::cli

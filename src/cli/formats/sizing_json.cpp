@@ -18,204 +18,229 @@ namespace planka::cli {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json configurationJson(const sizing::SizingConfiguration& c) {
-  Json j;
-  j["project"] = unpadded(utf8FromCp437(c.project));
-  j["date"] = unpadded(utf8FromCp437(c.jobDate));
-  j["time"] = unpadded(utf8FromCp437(c.jobTime));
-  j["voltsPhase"] = c.voltsPhase;
-  j["voltsPhaseText"] = std::string(sizing::voltsPhaseText(c.voltsPhase));
-  j["voltageDip"] = c.voltageDip;
-  j["voltageDipText"] = std::string(sizing::voltageDipText(c.voltageDip));
-  j["voltageDipPercent"] = sizing::voltageDipPercent(c.voltageDip);
-  j["fuel"] = c.fuel;
-  j["fuelText"] = std::string(sizing::fuelText(c.fuel));
-  j["altitudeFt"] = jsonNumber(c.altitudeFt);
-  j["temperatureF"] = jsonNumber(c.temperatureF);
-  j["lightingKw"] = jsonNumber(c.lightingKw);
-  return j;
+void writeConfiguration(JsonStream& j, const sizing::SizingConfiguration& c) {
+  j.beginObject();
+  j.key("project").string(unpadded(utf8FromCp437(c.project)));
+  j.key("date").string(unpadded(utf8FromCp437(c.jobDate)));
+  j.key("time").string(unpadded(utf8FromCp437(c.jobTime)));
+  j.key("voltsPhase").integer(c.voltsPhase);
+  j.key("voltsPhaseText").string(sizing::voltsPhaseText(c.voltsPhase));
+  j.key("voltageDip").integer(c.voltageDip);
+  j.key("voltageDipText").string(sizing::voltageDipText(c.voltageDip));
+  j.key("voltageDipPercent").real(sizing::voltageDipPercent(c.voltageDip));
+  j.key("fuel").integer(c.fuel);
+  j.key("fuelText").string(sizing::fuelText(c.fuel));
+  j.key("altitudeFt").number(c.altitudeFt);
+  j.key("temperatureF").number(c.temperatureF);
+  j.key("lightingKw").number(c.lightingKw);
+  j.endObject();
 }
 
-// A whole number of the job (a step, a quantity, a model row) as a JSON integer; a value that
-// only a damaged file could hold keeps its fraction rather than be rounded away.
-Json wholeNumber(float value) {
-  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e9f) {
-    return static_cast<long long>(value);
+// A figure of double precision written as the float the outputs carry; null when there is none.
+void optionalNumber(JsonStream& j, const std::optional<double>& value) {
+  if (value) {
+    j.number(static_cast<float>(*value));
+  } else {
+    j.null();
   }
-  return jsonNumber(value);
 }
 
-Json optionalNumber(const std::optional<double>& value) {
-  if (!value) return nullptr;
-  return jsonNumber(static_cast<float>(*value));
+// A figure a set model or fuel may have no data for: null then.
+void optionalFigure(JsonStream& j, const std::optional<float>& value) {
+  if (value) {
+    j.number(*value);
+  } else {
+    j.null();
+  }
 }
 
-Json loadsJson(const std::vector<sizing::LineFigures>& lines) {
-  Json list = Json::array();
+void writeLoads(JsonStream& j, const std::vector<sizing::LineFigures>& lines) {
+  j.beginArray();
   int number = 0;
   for (const sizing::LineFigures& f : lines) {
     const sizing::MotorLoad& load = f.line.load;
     const sizing::LoadExtension& e = f.line.extension;
-    Json j;
-    j["line"] = ++number;
-    j["step"] = wholeNumber(load.step);
-    j["quantity"] = wholeNumber(load.quantity);
-    j["horsepower"] = jsonNumber(load.horsepower);
-    j["codeLetter"] = unpadded(utf8FromCp437(load.codeLetter));
-    j["description"] = unpadded(utf8FromCp437(load.description));
-    j["startingKva"] = jsonNumber(load.startingKva);
-    j["runningKw"] = jsonNumber(load.runningKw);
-    j["kind"] = std::string(sizing::loadKindName(e.kind));
-    j["start"] = std::string(sizing::startingMethodName(f.method));
-    j["tap"] = f.tapPercent ? Json(*f.tapPercent) : Json(nullptr);
-    j["currentLimit"] = optionalNumber(f.currentLimit);
-    j["lockedRotorKva"] = jsonNumber(f.lockedRotorKva);
-    j["rectifier"] = sizing::isNonLinear(e)
-                         ? Json(std::string(sizing::rectifierName(e.rectifier.value_or(
-                               sizing::Rectifier::SixPulse))))
-                         : Json(nullptr);
-    j["sizingFactor"] = optionalNumber(f.sizingFactor);
-    j["jobLine"] = f.jobIndex + 1;
-    list.push_back(std::move(j));
+    j.beginObject();
+    j.key("line").integer(++number);
+    j.key("step").wholeNumber(load.step);
+    j.key("quantity").wholeNumber(load.quantity);
+    j.key("horsepower").number(load.horsepower);
+    j.key("codeLetter").string(unpadded(utf8FromCp437(load.codeLetter)));
+    j.key("description").string(unpadded(utf8FromCp437(load.description)));
+    j.key("startingKva").number(load.startingKva);
+    j.key("runningKw").number(load.runningKw);
+    j.key("kind").string(sizing::loadKindName(e.kind));
+    j.key("start").string(sizing::startingMethodName(f.method));
+    if (f.tapPercent) {
+      j.key("tap").integer(*f.tapPercent);
+    } else {
+      j.key("tap").null();
+    }
+    optionalNumber(j.key("currentLimit"), f.currentLimit);
+    j.key("lockedRotorKva").number(f.lockedRotorKva);
+    if (sizing::isNonLinear(e)) {
+      j.key("rectifier").string(
+          sizing::rectifierName(e.rectifier.value_or(sizing::Rectifier::SixPulse)));
+    } else {
+      j.key("rectifier").null();
+    }
+    optionalNumber(j.key("sizingFactor"), f.sizingFactor);
+    j.key("jobLine").integer(f.jobIndex + 1);
+    j.endObject();
   }
-  return list;
+  j.endArray();
 }
 
-Json stepsJson(const std::vector<sizing::StepFigures>& steps) {
-  Json list = Json::array();
+void writeSteps(JsonStream& j, const std::vector<sizing::StepFigures>& steps) {
+  j.beginArray();
   for (const sizing::StepFigures& step : steps) {
-    Json j;
-    j["step"] = wholeNumber(step.step);
-    j["startingKva"] = jsonNumber(step.startingKva);
-    j["runningKw"] = jsonNumber(step.runningKw);
-    j["demandKva"] = jsonNumber(step.demandKva);
-    j["lockedRotorDemandKva"] = jsonNumber(step.lockedRotorDemandKva);
-    list.push_back(std::move(j));
+    j.beginObject();
+    j.key("step").wholeNumber(step.step);
+    j.key("startingKva").number(step.startingKva);
+    j.key("runningKw").number(step.runningKw);
+    j.key("demandKva").number(step.demandKva);
+    j.key("lockedRotorDemandKva").number(step.lockedRotorDemandKva);
+    j.endObject();
   }
-  return list;
-}
-
-Json optionalFigure(const std::optional<float>& value) {
-  if (!value) return nullptr;
-  return jsonNumber(*value);
+  j.endArray();
 }
 
 // The fuel and load step figures of an option; what a set model or fuel has no data for is null.
-void addEngineFigures(Json& j, const sizing::OptionFigures& figures) {
+void writeEngineFigures(JsonStream& j, const sizing::OptionFigures& figures) {
   const sizing::FuelFigures& fuel = figures.fuel;
-  j["fuelUnit"] = std::string(sizing::fuelUnitWord(fuel.unit));
-  j["fuelLoadPercent"] = jsonNumber(fuel.loadFraction * 100);
-  j["fuelPerHour"] = optionalFigure(fuel.perHour);
-  j["fuelAtQuarterLoadRate"] = fuel.perHour ? Json(fuel.lightLoad) : Json(nullptr);
-  if (fuel.rate) {
-    Json rates = Json::array();
-    for (float perHour : fuel.rate->perHour) rates.push_back(jsonNumber(perHour));
-    j["fuelRates"] = std::move(rates);
+  j.key("fuelUnit").string(sizing::fuelUnitWord(fuel.unit));
+  j.key("fuelLoadPercent").number(fuel.loadFraction * 100);
+  optionalFigure(j.key("fuelPerHour"), fuel.perHour);
+  if (fuel.perHour) {
+    j.key("fuelAtQuarterLoadRate").boolean(fuel.lightLoad);
   } else {
-    j["fuelRates"] = nullptr;
+    j.key("fuelAtQuarterLoadRate").null();
   }
-  j["runHours"] = optionalFigure(fuel.runHours);
-  j["classFuel"] = optionalFigure(fuel.classFuelGallons);
-  const sizing::StepAcceptance& steps = figures.steps;
-  Json pickup = Json::array();
-  for (float percent : steps.pickupPercent) pickup.push_back(jsonNumber(percent));
-  j["stepPickupPercent"] = std::move(pickup);
-  j["largestStepPickupPercent"] = jsonNumber(steps.largestPickupPercent);
-  if (steps.acceptance) {
-    j["aspiration"] = std::string(sizing::aspirationWord(steps.acceptance->aspiration));
-    j["loadAcceptancePercent"] = jsonNumber(steps.acceptance->g2StepPercent);
-    Json within = Json::array();
-    for (bool w : steps.withinAcceptance) within.push_back(w);
-    j["stepWithinAcceptance"] = std::move(within);
-    j["stepsWithinAcceptance"] = steps.allWithin();
+  j.key("fuelRates");
+  if (fuel.rate) {
+    j.beginArray();
+    for (float perHour : fuel.rate->perHour) j.number(perHour);
+    j.endArray();
   } else {
-    j["aspiration"] = nullptr;
-    j["loadAcceptancePercent"] = nullptr;
-    j["stepWithinAcceptance"] = nullptr;
-    j["stepsWithinAcceptance"] = nullptr;
+    j.null();
+  }
+  optionalFigure(j.key("runHours"), fuel.runHours);
+  optionalFigure(j.key("classFuel"), fuel.classFuelGallons);
+  const sizing::StepAcceptance& steps = figures.steps;
+  j.key("stepPickupPercent").beginArray();
+  for (float percent : steps.pickupPercent) j.number(percent);
+  j.endArray();
+  j.key("largestStepPickupPercent").number(steps.largestPickupPercent);
+  if (steps.acceptance) {
+    j.key("aspiration").string(sizing::aspirationWord(steps.acceptance->aspiration));
+    j.key("loadAcceptancePercent").number(steps.acceptance->g2StepPercent);
+    j.key("stepWithinAcceptance").beginArray();
+    for (bool within : steps.withinAcceptance) j.boolean(within);
+    j.endArray();
+    j.key("stepsWithinAcceptance").boolean(steps.allWithin());
+  } else {
+    j.key("aspiration").null();
+    j.key("loadAcceptancePercent").null();
+    j.key("stepWithinAcceptance").null();
+    j.key("stepsWithinAcceptance").null();
   }
 }
 
-Json optionJson(int number, const sizing::SizingOption& option,
-                const sizing::OptionFigures& figures, const sizing::SizingConfiguration& job,
-                const sizing::ModelData& models) {
+void writeOption(JsonStream& j, int number, const sizing::SizingOption& option,
+                 const sizing::OptionFigures& figures, const sizing::SizingConfiguration& job,
+                 const sizing::ModelData& models) {
   const sizing::ModelTextRow& model = models.text.row(static_cast<int>(option.modelRow));
-  Json j;
-  j["option"] = number;
-  j["modelRow"] = wholeNumber(option.modelRow);
-  j["setModel"] = unpadded(utf8FromCp437(model.setModel));
-  j["frame"] = unpadded(utf8FromCp437(model.frame));
-  j["cooling"] = std::string(sizing::coolingText(model.setModel));
-  j["ratedKw"] = jsonNumber(option.ratedKw);
-  j["deratedKw"] = jsonNumber(option.deratedKw);
-  j["percentUsed"] = jsonNumber(option.percentUsed);
-  j["ratedKva"] = jsonNumber(option.ratedKva);
-  j["maxStartingKva"] = jsonNumber(option.maxStartingKva);
-  j["powerFactor"] = jsonNumber(option.powerFactor);
-  j["startMode"] = wholeNumber(option.startMode);
-  j["startModeText"] = std::string(sizing::startModeText(option));
-  j["startModeWords"] = std::string(startModeWords(option));
-  j["requirementsText"] = sizing::requirementsText(job.voltageDip);
+  j.beginObject();
+  j.key("option").integer(number);
+  j.key("modelRow").wholeNumber(option.modelRow);
+  j.key("setModel").string(unpadded(utf8FromCp437(model.setModel)));
+  j.key("frame").string(unpadded(utf8FromCp437(model.frame)));
+  j.key("cooling").string(sizing::coolingText(model.setModel));
+  j.key("ratedKw").number(option.ratedKw);
+  j.key("deratedKw").number(option.deratedKw);
+  j.key("percentUsed").number(option.percentUsed);
+  j.key("ratedKva").number(option.ratedKva);
+  j.key("maxStartingKva").number(option.maxStartingKva);
+  j.key("powerFactor").number(option.powerFactor);
+  j.key("startMode").wholeNumber(option.startMode);
+  j.key("startModeText").string(sizing::startModeText(option));
+  j.key("startModeWords").string(startModeWords(option));
+  j.key("requirementsText").string(sizing::requirementsText(job.voltageDip));
   if (option.startMode == sizing::start_mode::AllAtOnce) {
-    j["actualDipPercent"] = jsonNumber(option.actualDipPercent);
+    j.key("actualDipPercent").number(option.actualDipPercent);
   } else {
-    j["actualDipPercent"] = nullptr;  // the viewer shows it only for loads started at once
+    j.key("actualDipPercent").null();  // the viewer shows it only for loads started at once
   }
-  j["actualDipText"] = sizing::actualDipText(option);
-  j["over85"] = sizing::carriesOver85Note(option);
-  Json note = Json::array();
-  if (sizing::carriesOver85Note(option)) {
-    for (std::string_view line : sizing::kOver85Note) note.push_back(std::string(line));
+  j.key("actualDipText").string(sizing::actualDipText(option));
+  const bool over85 = sizing::carriesOver85Note(option);
+  j.key("over85").boolean(over85);
+  j.key("note").beginArray();
+  if (over85) {
+    for (std::string_view line : sizing::kOver85Note) j.string(line);
   }
-  j["note"] = std::move(note);
-  j["noteWords"] = sizing::carriesOver85Note(option)
-                       ? plainWords(std::string(sizing::kOver85Note[0]) + "  " +
-                                    std::string(sizing::kOver85Note[1]))
-                       : std::string();
-  j["alternatorKwRequired"] = jsonNumber(figures.alternatorKwRequired);
-  j["alternatorPercentOfRatedKw"] = jsonNumber(figures.alternatorPercentOfRatedKw);
-  addEngineFigures(j, figures);
-  return j;
+  j.endArray();
+  j.key("noteWords").string(over85 ? plainWords(std::string(sizing::kOver85Note[0]) + "  " +
+                                                std::string(sizing::kOver85Note[1]))
+                                   : std::string());
+  j.key("alternatorKwRequired").number(figures.alternatorKwRequired);
+  j.key("alternatorPercentOfRatedKw").number(figures.alternatorPercentOfRatedKw);
+  writeEngineFigures(j, figures);
+  j.endObject();
 }
 
 }  // namespace
 
-Json sizedJobJson(const SizedJob& sized, const sizing::ModelData& models) {
+void writeSizedJobJson(JsonStream& j, const SizedJob& sized, const sizing::ModelData& models) {
   const sizing::ExtendedSizing& s = sized.sizing;
-  Json j;
-  j["file"] = sized.path;
-  j["configuration"] = configurationJson(sized.job.configuration);
-  j["requiredEntriesMade"] = s.requiredEntriesMade;
-  j["missingEntries"] = missingEntries(sized.job.configuration);
-  j["plain"] = s.plain;
-  j["loads"] = loadsJson(sizedLines(sized));
-  Json totals;
-  totals["totalRunningKw"] = jsonNumber(s.totals.totalRunningKw);
-  totals["totalStartingKva"] = jsonNumber(s.totals.totalStartingKva);
-  totals["worstStepKva"] = jsonNumber(s.totals.worstStepKva);
-  totals["lockedRotorStartingKva"] = jsonNumber(s.figures.lockedRotorStartingKva);
-  totals["lockedRotorWorstStepKva"] = jsonNumber(s.figures.lockedRotorWorstStepKva);
-  totals["alternatorKwRequired"] = jsonNumber(s.figures.alternatorKwRequired);
-  j["totals"] = std::move(totals);
-  j["steps"] = stepsJson(s.figures.steps);
+  j.beginObject();
+  j.key("file").string(sized.path);
+  writeConfiguration(j.key("configuration"), sized.job.configuration);
+  j.key("requiredEntriesMade").boolean(s.requiredEntriesMade);
+  j.key("missingEntries").string(missingEntries(sized.job.configuration));
+  j.key("plain").boolean(s.plain);
+  writeLoads(j.key("loads"), sizedLines(sized));
+  j.key("totals").beginObject();
+  j.key("totalRunningKw").number(s.totals.totalRunningKw);
+  j.key("totalStartingKva").number(s.totals.totalStartingKva);
+  j.key("worstStepKva").number(s.totals.worstStepKva);
+  j.key("lockedRotorStartingKva").number(s.figures.lockedRotorStartingKva);
+  j.key("lockedRotorWorstStepKva").number(s.figures.lockedRotorWorstStepKva);
+  j.key("alternatorKwRequired").number(s.figures.alternatorKwRequired);
+  j.endObject();
+  writeSteps(j.key("steps"), s.figures.steps);
   const int count = optionsFound(sized);
-  j["optionCount"] = count;
-  Json options = Json::array();
+  j.key("optionCount").integer(count);
+  j.key("options").beginArray();
   for (int k = 1; k <= count; ++k) {
-    options.push_back(optionJson(k, s.options.options[static_cast<std::size_t>(k)],
-                                 s.optionFigures[static_cast<std::size_t>(k)],
-                                 sized.job.configuration, models));
+    writeOption(j, k, s.options.options[static_cast<std::size_t>(k)],
+                s.optionFigures[static_cast<std::size_t>(k)], sized.job.configuration, models);
   }
-  j["options"] = std::move(options);
-  return j;
+  j.endArray();
+  j.endObject();
 }
 
-Json sizingDocument(Json jobs) {
-  Json document;
-  document["jobs"] = std::move(jobs);
-  return document;
+nlohmann::ordered_json sizedJobJson(const SizedJob& sized, const sizing::ModelData& models) {
+  std::string text;
+  JsonStream j(text);
+  writeSizedJobJson(j, sized, models);
+  return nlohmann::ordered_json::parse(text);
+}
+
+void SizingJsonDocument::add(const SizedJob& sized, const sizing::ModelData& models) {
+  if (!started_) {
+    // {"jobs": [ opened at the first job: a call with no job sized writes nothing.
+    json_.beginObject();
+    json_.key("jobs").beginArray();
+    started_ = true;
+  }
+  writeSizedJobJson(json_, sized, models);
+}
+
+void SizingJsonDocument::finish() {
+  if (!started_) return;
+  json_.endArray();
+  json_.endObject();
+  out_ += '\n';
 }
 
 }  // namespace planka::cli

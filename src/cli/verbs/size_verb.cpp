@@ -1,7 +1,7 @@
 // planka size JOB...: each job (a saved configuration, or a job file in TOML or JSON) read as the
 // file utility's retrieve reads it and sized as [F10] sizes it, printed as a table, one JSON
-// document or CSV. A job that cannot be read is an error naming it, and the other jobs go on; a
-// job with no adequate set is a result.
+// document or CSV, each job written as soon as it is sized. A job that cannot be read is an
+// error naming it, and the other jobs go on; a job with no adequate set is a result.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -31,10 +31,15 @@ struct SizeOptions {
   CsvTable table = CsvTable::Options;
 };
 
+// Output is written as each job is sized, in pieces of about this size, so that a batch of any
+// length holds one job's output at a time and a reader at the other end of a pipe sees results
+// while the batch goes on.
+constexpr std::size_t kOutputPiece = 32 * 1024;
+
 void runSize(const SizeOptions& options) {
   const sizing::ModelData models = loadModelDataFrom(modelDataDirectory(options.data));
-  std::string out = options.format == OutputFormat::Csv ? sizingCsvHeader(options.table) : std::string();
-  nlohmann::ordered_json jobs = nlohmann::ordered_json::array();
+  std::string out;
+  SizingJsonDocument json(out);
   bool anySized = false;
   // The worst status of the jobs that could not be sized: 2 when one is a job file with a
   // fault to mend, else 1.
@@ -42,32 +47,34 @@ void runSize(const SizeOptions& options) {
   for (const std::string& path : options.jobs) {
     try {
       const SizedJob sized = readAndSizeJob(path, models);
-      anySized = true;
       switch (options.format) {
         case OutputFormat::Json:
-          jobs.push_back(sizedJobJson(sized, models));
+          json.add(sized, models);
           break;
         case OutputFormat::Csv:
-          out += sizedJobCsvRows(sized, models, options.table);
+          // The header comes with the first job: when no job can be read there is no result,
+          // not even a header.
+          if (!anySized) out += sizingCsvHeader(options.table);
+          appendSizedJobCsvRows(out, sized, models, options.table);
           break;
         case OutputFormat::Text:
-          if (!out.empty()) out += '\n';
+          if (anySized) out += '\n';
           out += sizedJobText(sized, models);
           break;
       }
+      anySized = true;
     } catch (const CommandError& error) {
       // Said at once, and the batch goes on; the call still ends with the error's status.
       writeErrorLine(error.what());
       failedStatus = std::max(failedStatus, error.exitStatus);
     }
+    if (out.size() >= kOutputPiece) {
+      writeStandardOutput(out);
+      out.clear();
+    }
   }
-  if (options.format == OutputFormat::Json) {
-    out = sizingDocument(std::move(jobs))
-              .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
-          "\n";
-  }
-  // When no job could be read there is no result, not even a header.
-  if (anySized) writeStandardOutput(out);
+  json.finish();
+  if (!out.empty()) writeStandardOutput(out);
   if (failedStatus != exit_status::Ok) {
     CommandError failed(failedStatus, std::string());
     failed.withUsageLine = false;
