@@ -15,10 +15,11 @@ namespace planka {
 
 namespace {
 
-// Said once the terminal is back, so that it stays on the user's screen.
+// Said once the terminal is back, so that it stays on the user's screen; a folder name's
+// control bytes are shown escaped.
 void reportMissingFile(const char* programName) {
   if (const auto missing = missingFileToReport()) {
-    std::fprintf(stderr, "%s\n", missingFileAdvice(programName, *missing).c_str());
+    std::fprintf(stderr, "%s\n", escapedControls(missingFileAdvice(programName, *missing)).c_str());
   }
 }
 
