@@ -305,11 +305,17 @@ void runningChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   x = legendEntry(cr, x, legendY, Sample::Grey, LoadsGrey, "Motor loads");
   x = legendEntry(cr, x, legendY, Sample::DashedLine, 0, "Derated kW: " + figure(chart.deratedKw));
   legendEntry(cr, x, legendY, Sample::RatedLine, 0, "Rated kW: " + figure(chart.ratedKw));
+  const bool alternator = chart.alternatorKw > chart.runningKw;
+  if (alternator) {
+    legendEntry(cr, area.left, legendY + 14, Sample::LockedRotor, 0,
+                "Alternator kW required (each non-linear load's kW times its sizing factor): " +
+                    figure(chart.alternatorKw));
+  }
 
   const Box plot{area.left + 48, legendY + 30, area.right - 10, area.bottom - 32};
   const AxisScale scale = axisScaleFor(
       std::max({static_cast<double>(chart.runningKw), static_cast<double>(chart.ratedKw),
-                static_cast<double>(chart.deratedKw)}));
+                static_cast<double>(chart.deratedKw), static_cast<double>(chart.alternatorKw)}));
   auto xOf = [&](double v) {
     return plot.left + std::clamp(v / scale.top, 0.0, 1.0) * plot.width();
   };
@@ -325,6 +331,10 @@ void runningChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
 
   const double barTop = plot.top + plot.height() * 0.3;
   const double barBottom = plot.top + plot.height() * 0.7;
+  if (alternator) {
+    // Behind the job's bar, as far as the alternator must carry: the heating of the rectifiers.
+    lockedRotorBox(cr, {plot.left, barTop - 6, xOf(chart.alternatorKw), barBottom + 6});
+  }
   const double lightingRight = xOf(std::min(chart.lightingKw, chart.runningKw));
   filledBox(cr, {plot.left, barTop, lightingRight, barBottom}, LightingGrey);
   filledBox(cr, {lightingRight, barTop, xOf(chart.runningKw), barBottom}, LoadsGrey);
@@ -332,7 +342,7 @@ void runningChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   label(cr,
         figure(chart.runningKw) + " kW, " + figure(chart.percentUsed, "%.0f") +
             " % of the derated kW used",
-        plot.left + 4, barBottom + 3, LegendSize);
+        plot.left + 4, barBottom + (alternator ? 9 : 3), LegendSize);
 
   // The rated kW as a wide grey band and the derated kW as black dashes drawn over it: when the
   // two are equal (no derating at the site) both stay visible, one inside the other.

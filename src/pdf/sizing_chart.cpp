@@ -62,10 +62,13 @@ SizingChart sizingChartOf(const sizing::OptionReportInput& input) {
 }
 
 SizingChart sizingChartOf(const sizing::OptionReportInput& input,
-                          std::span<const sizing::StepFigures> steps) {
+                          const sizing::ExtendedLoadFigures& figures) {
   SizingChart chart = chartWithoutSteps(input);
   chart.lockedRotorKnown = true;
-  for (const sizing::StepFigures& step : steps) {
+  if (figures.alternatorKwRequired > figures.totals.totalRunningKw) {
+    chart.alternatorKw = figures.alternatorKwRequired;
+  }
+  for (const sizing::StepFigures& step : figures.steps) {
     chart.steps.push_back(
         {static_cast<int>(step.step), step.demandKva, step.lockedRotorDemandKva, false});
   }

@@ -7,7 +7,6 @@
 // starters save), the all-at-once demand when the set meets the dip that way, and the job's
 // running kW against the set's rated and derated kW. Nothing is calculated here a second time.
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +40,10 @@ struct SizingChart {
   float ratedKw = 0;
   float deratedKw = 0;
   float percentUsed = 0;
+  // The alternator kW the job requires (its linear running kW plus each non-linear load's running
+  // kW times its sizing factor), when non-linear loads make it more than the running kW; 0 when
+  // they do not or when it is not known (a report read back from its text).
+  float alternatorKw = 0;
 
   // Some step would demand more with its motors across the line: the lighter bars are drawn.
   bool startersSave() const;
@@ -50,9 +53,9 @@ struct SizingChart {
 // across the line, so each step's locked-rotor demand is its demand.
 SizingChart sizingChartOf(const sizing::OptionReportInput& input);
 
-// The same with the steps of a job's sizing (ExtendedLoadFigures::steps), each with its
-// locked-rotor demand beside the demand the search compared.
+// The same with the figures of a job's sizing: its steps, each with its locked-rotor demand
+// beside the demand the search compared, and the alternator kW its non-linear loads require.
 SizingChart sizingChartOf(const sizing::OptionReportInput& input,
-                          std::span<const sizing::StepFigures> steps);
+                          const sizing::ExtendedLoadFigures& figures);
 
 }  // namespace planka::pdf

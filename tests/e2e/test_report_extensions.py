@@ -98,6 +98,9 @@ class ExtendedReportTest(CommandLineTestCase):
             if step["lockedRotorDemandKva"] - step["demandKva"] > 100:
                 self.assertTrue(any(abs(f - step["lockedRotorDemandKva"]) <= 0.051
                                     for f in shown), step)
+        self.assertIn("Alternator kW required (each non-linear load's kW times its sizing "
+                      "factor): %.1f" % sized["options"][0]["alternatorKwRequired"],
+                      " ".join(chart.split()))
         self.assertIn("Fuel and load steps", page_text(pdf, 4))
         loads = page_text(pdf, 5)
         self.assertIn("Loads and starting methods", loads)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -200,7 +202,7 @@ TEST_F(ReportPages, TheChartsStepsCarryTheirLockedRotorDemandsBesideTheSearchedO
   setLines({{1, 1, 20, "G", "PUMP", started(StartingMethod::WyeDelta)},
             {2, 1, 10, "G", "FAN", {}}});
   const sizing::OptionReportInput input = size();
-  const SizingChart chart = sizingChartOf(input, sized.figures.steps);
+  const SizingChart chart = sizingChartOf(input, sized.figures);
   ASSERT_EQ(chart.steps.size(), 2u);
   // Step 1: 5 + 39.27 against 5 + 119; step 2: 59.5 + the 21 kW running before it, both ways.
   EXPECT_FLOAT_EQ(chart.steps[0].demandKva, 44.27f);
@@ -210,10 +212,11 @@ TEST_F(ReportPages, TheChartsStepsCarryTheirLockedRotorDemandsBesideTheSearchedO
   EXPECT_TRUE(chart.steps[1].worst);
   EXPECT_FALSE(chart.steps[0].worst);
   EXPECT_TRUE(chart.startersSave());
+  EXPECT_EQ(chart.alternatorKw, 0.0f);  // no non-linear load: the running kW is all
   // Across the line, the steps' locked-rotor demands are their demands: no lighter bar.
   setLines({{1, 1, 20, "G", "PUMP", {}}, {2, 1, 10, "G", "FAN", {}}});
   const sizing::OptionReportInput plain = size();
-  const SizingChart plainChart = sizingChartOf(plain, sized.figures.steps);
+  const SizingChart plainChart = sizingChartOf(plain, sized.figures);
   EXPECT_FALSE(plainChart.startersSave());
   const SizingChart screens = sizingChartOf(plain);
   ASSERT_EQ(screens.steps.size(), plainChart.steps.size());
@@ -221,6 +224,15 @@ TEST_F(ReportPages, TheChartsStepsCarryTheirLockedRotorDemandsBesideTheSearchedO
     EXPECT_EQ(screens.steps[i].demandKva, plainChart.steps[i].demandKva);
     EXPECT_EQ(screens.steps[i].worst, plainChart.steps[i].worst);
   }
+  // A 30 kW UPS with a 6-pulse rectifier: the alternator carries 5 + 16 + 8 + 2 x 30 = 89 kW
+  // against 59 running.
+  setLines({{1, 1, 20, "G", "PUMP", {}},
+            {2, 1, 10, "G", "FAN", {}},
+            {2, 1, 30, "@", "UPS", nonLinear(LoadKind::Ups, Rectifier::SixPulse)}});
+  const sizing::OptionReportInput withUps = size();
+  const SizingChart upsChart = sizingChartOf(withUps, sized.figures);
+  EXPECT_FLOAT_EQ(upsChart.runningKw, 59.0f);
+  EXPECT_FLOAT_EQ(upsChart.alternatorKw, 89.0f);
 }
 
 // The chart rebuilt from a report's text is the sizing's own chart, to the printed decimals.
@@ -274,7 +286,7 @@ TEST_F(ReportPages, TheChartReadBackFromAReportsTextIsTheSizingsChart) {
     const std::optional<SizingChart> read =
         sizingChartOfReportText(sizing::buildOptionReport(input));
     ASSERT_TRUE(read.has_value()) << c.what;
-    expectSameChart(*read, sizingChartOf(input, sized.figures.steps), c.what);
+    expectSameChart(*read, sizingChartOf(input, sized.figures), c.what);
   }
 }
 
@@ -409,6 +421,97 @@ TEST_F(ReportPages, TwoHundredLinesRunOnOverLoadsPagesThatEachNameThemselves) {
   }
   EXPECT_NE(everyLine.find("(continued)"), std::string::npos);
   EXPECT_NE(everyLine.find("alternator kW required"), std::string::npos);
+}
+
+// A page rendered grey (pdftoppm -gray, 8 bits), to look at what is drawn where.
+struct GreyPage {
+  int width = 0, height = 0;
+  std::string pixels;
+  int at(int x, int y) const {
+    return static_cast<unsigned char>(
+        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x)]);
+  }
+  // Pixels from `low` to `high` in the rows from `top` to `bottom` (fractions of the height).
+  int count(int low, int high, double top, double bottom) const {
+    int n = 0;
+    for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y) {
+      for (int x = 0; x < width; ++x) n += at(x, y) >= low && at(x, y) <= high ? 1 : 0;
+    }
+    return n;
+  }
+};
+
+GreyPage rendered(const planka::testing::TempDirectory& dir, const std::string& pdf, int page) {
+  output("pdftoppm -q -gray -r 144 -f " + std::to_string(page) + " -l " + std::to_string(page) +
+         " " + (dir / pdf) + " " + (dir / "page"));
+  std::ifstream in(dir / ("page-" + std::to_string(page) + ".pgm"), std::ios::binary);
+  const std::string pgm((std::istreambuf_iterator<char>(in)), {});
+  GreyPage grey;
+  int maxValue = 0, offset = 0;
+  if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &grey.width, &grey.height, &maxValue, &offset) !=
+      3) {
+    ADD_FAILURE() << "pdftoppm wrote no page " << page << " of " << pdf;
+    return {};
+  }
+  grey.pixels = pgm.substr(static_cast<std::size_t>(offset) + 1);
+  if (grey.pixels.size() < static_cast<std::size_t>(grey.width) *
+                               static_cast<std::size_t>(grey.height)) {
+    ADD_FAILURE() << "a short rendering of " << pdf;
+    return {};
+  }
+  return grey;
+}
+
+TEST_F(ReportPages, TheLighterLockedRotorBarsShowOnlyWhereTheStartersSave) {
+  // The locked-rotor fill is 90 % white: 229 or 230 of 255, nowhere else on the starting chart.
+  struct Case {
+    const char* what;
+    LoadExtension extension;
+    bool lighterBars;
+  };
+  const Case cases[] = {{"wye-delta", started(StartingMethod::WyeDelta), true},
+                        {"soft starter", started(StartingMethod::SoftStarter, {}, 2.0), true},
+                        {"across the line", {}, false}};
+  for (const Case& c : cases) {
+    setLines({{1, 1, 20, "G", "PUMP", c.extension}, {2, 1, 30, "G", "FAN", c.extension}});
+    const sizing::OptionReportInput input = size();
+    dir.put("chart.pdf", optionReportToPdf(sizing::buildOptionReport(input),
+                                           sizingChartOf(input, sized.figures),
+                                           Paper::Letter));
+    const GreyPage page = rendered(dir, "chart.pdf", 3);
+    const int lighter = page.count(228, 231, 0.15, 0.62);
+    if (c.lighterBars) {
+      EXPECT_GT(lighter, 10000) << c.what << " " << lighter;
+    } else {
+      EXPECT_LT(lighter, 1000) << c.what << " " << lighter;  // the edges of text and lines
+    }
+  }
+}
+
+TEST_F(ReportPages, ADeratedKwEqualToTheRatedOneLeavesBothLinesVisible) {
+  setLines({{1, 1, 20, "G", "PUMP"}});
+  const sizing::OptionReportInput input = size();
+  SizingChart chart = sizingChartOf(input, sized.figures);
+  ASSERT_EQ(chart.deratedKw, chart.ratedKw);  // no derating at the fixture's site
+  dir.put("chart.pdf",
+          optionReportToPdf(sizing::buildOptionReport(input), chart, Paper::Letter));
+  const GreyPage page = rendered(dir, "chart.pdf", 3);
+  // In the running chart's plot, the columns of the rated kW's grey band (62 % white: 158) and,
+  // within them, the black of the derated kW's dashes.
+  const int top = static_cast<int>(0.74 * page.height), bottom = static_cast<int>(0.84 * page.height);
+  int bandColumns = 0, dashedColumns = 0;
+  for (int x = page.width / 2; x < page.width; ++x) {
+    int grey = 0, black = 0;
+    for (int y = top; y < bottom; ++y) {
+      grey += page.at(x, y) >= 150 && page.at(x, y) <= 166 ? 1 : 0;
+      black += page.at(x, y) < 60 ? 1 : 0;
+    }
+    bandColumns += grey > (bottom - top) / 2 ? 1 : 0;
+    dashedColumns += black > (bottom - top) / 3 && black < (bottom - top) * 9 / 10 ? 1 : 0;
+  }
+  EXPECT_GE(bandColumns, 4) << "the rated kW's band";
+  EXPECT_GE(dashedColumns, 1) << "the derated kW's dashes";
 }
 
 }  // namespace
