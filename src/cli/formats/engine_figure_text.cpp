@@ -27,6 +27,23 @@ constexpr std::size_t Width = 80 - 6;  // the option's lines are indented by six
 
 std::string fixedText(float value, int decimals) {
   if (!std::isfinite(value)) return "0";
+  // A float times 10, 100 or 1000 is exact in double, so rounding that product to a whole
+  // number, ties to even, is the rounding printf makes of the value itself, without its cost.
+  static constexpr double Scale[] = {1, 10, 100, 1000};
+  if (decimals >= 0 && decimals <= 3 && std::fabs(value) < 1e9f) {
+    const double scaled = std::nearbyint(static_cast<double>(value) * Scale[decimals]);
+    const auto whole = static_cast<long long>(std::fabs(scaled));
+    const long long unit = static_cast<long long>(Scale[decimals]);
+    std::string text = scaled < 0 ? "-" : "";
+    text += std::to_string(whole / unit);
+    if (decimals > 0) {
+      const std::string fraction = std::to_string(whole % unit);
+      text += '.';
+      text.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+      text += fraction;
+    }
+    return text;
+  }
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
   return buffer;

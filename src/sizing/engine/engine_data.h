@@ -64,6 +64,7 @@ class EngineTable {
   }
   const std::vector<Row>& rows() const { return rows_; }
   void add(Row row) { rows_.push_back(std::move(row)); }
+  void reserve(std::size_t rows) { rows_.reserve(rows); }
 
  private:
   std::vector<Row> rows_;

@@ -1,5 +1,6 @@
 #include "sizing/engine/engine_data_files.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -15,16 +16,23 @@
 namespace planka::sizing {
 namespace {
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && isBlank(text[first])) ++first;
+  while (last > first && isBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
 }
 
+// A data line's fields, as many as a row has at most; `count` counts every field of the line, so
+// that a line with too many is refused with their number.
+inline constexpr std::size_t MaxFields = 7;
 struct Line {
   int number = 0;
-  std::vector<std::string_view> fields;
+  std::size_t count = 0;
+  std::array<std::string_view, MaxFields> fields{};
 };
 
 // The data lines of a file after its header, each split into trimmed fields; empty lines are
@@ -33,6 +41,8 @@ std::vector<Line> dataLines(std::string_view csv, std::string_view header) {
   // A spreadsheet may begin its export with a byte order mark.
   if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
   std::vector<Line> lines;
+  // One allocation for the lines: no more of them than line ends, and one.
+  lines.reserve(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) + 1);
   int number = 0;
   bool headerSeen = false;
   while (!csv.empty()) {
@@ -49,14 +59,16 @@ std::vector<Line> dataLines(std::string_view csv, std::string_view header) {
       continue;
     }
     if (trimmed(text).empty()) continue;
-    Line line{number, {}};
-    while (true) {
-      const std::size_t comma = text.find(',');
-      line.fields.push_back(trimmed(text.substr(0, comma)));
-      if (comma == std::string_view::npos) break;
-      text.remove_prefix(comma + 1);
+    Line& line = lines.emplace_back();
+    line.number = number;
+    // One pass over the characters, a field closed at each comma and at the end.
+    std::size_t start = 0;
+    for (std::size_t k = 0; k <= text.size(); ++k) {
+      if (k < text.size() && text[k] != ',') continue;
+      if (line.count < MaxFields) line.fields[line.count] = trimmed(text.substr(start, k - start));
+      ++line.count;
+      start = k + 1;
     }
-    lines.push_back(std::move(line));
   }
   if (!headerSeen) throw EngineDataError(1, "the header must be: " + std::string(header));
   return lines;
@@ -65,7 +77,8 @@ std::vector<Line> dataLines(std::string_view csv, std::string_view header) {
 // A decimal number without sign or exponent, as a maker's table writes it ("7.4", "12.50").
 float numberOf(std::string_view field, const char* what, int line) {
   float value = 0;
-  const bool plain = !field.empty() && field.find_first_not_of("0123456789.") == std::string_view::npos;
+  bool plain = !field.empty();
+  for (char c : field) plain = plain && ((c >= '0' && c <= '9') || c == '.');
   const auto result = plain ? std::from_chars(field.data(), field.data() + field.size(), value,
                                               std::chars_format::fixed)
                             : std::from_chars_result{field.data(), std::errc::invalid_argument};
@@ -144,8 +157,8 @@ void checkFirstRow(const EngineTable<Row>& table, std::string_view setModel, int
 }
 
 void checkFieldCount(const Line& line, std::size_t count) {
-  if (line.fields.size() != count) {
-    throw EngineDataError(line.number, std::to_string(line.fields.size()) + " fields, " +
+  if (line.count != count) {
+    throw EngineDataError(line.number, std::to_string(line.count) + " fields, " +
                                            std::to_string(count) + " expected");
   }
 }
@@ -163,7 +176,10 @@ FuelRateTable readFuelRates(std::string_view csv, const ModelText& text, const M
   FuelRateTable rates;
   std::vector<int> lineOfRow;
   const RangeIndex range(text, table);
-  for (const Line& line : dataLines(csv, FuelRatesHeader)) {
+  const std::vector<Line> lines = dataLines(csv, FuelRatesHeader);
+  rates.reserve(lines.size());
+  lineOfRow.reserve(lines.size());
+  for (const Line& line : lines) {
     checkFieldCount(line, 7);
     FuelRate rate;
     rate.setModel = std::string(line.fields[0]);
@@ -199,7 +215,10 @@ LoadAcceptanceTable readLoadAcceptance(std::string_view csv, const ModelText& te
   LoadAcceptanceTable acceptance;
   std::vector<int> lineOfRow;
   const RangeIndex range(text, table);
-  for (const Line& line : dataLines(csv, LoadAcceptanceHeader)) {
+  const std::vector<Line> lines = dataLines(csv, LoadAcceptanceHeader);
+  acceptance.reserve(lines.size());
+  lineOfRow.reserve(lines.size());
+  for (const Line& line : lines) {
     checkFieldCount(line, 4);
     LoadAcceptance row;
     row.setModel = std::string(line.fields[0]);
