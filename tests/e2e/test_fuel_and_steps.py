@@ -8,6 +8,7 @@ import io
 import json
 import os
 import shutil
+import struct
 import subprocess
 import unittest
 
@@ -16,6 +17,12 @@ from harness import data_dir
 
 MODEL_FILES = ("MODELDAT.DAT", "MODEL.BIN", "RUNKW.BIN")
 ENGINE_FILES = ("fuel_rates.csv", "load_acceptance.csv")
+
+
+def single(value):
+    """The figure as the single-precision value planka holds (JSON gives its shortest text), so
+    that it rounds to the digits planka prints."""
+    return struct.unpack("f", struct.pack("f", value))[0]
 
 
 def page_text(path, page):
@@ -80,6 +87,160 @@ class EngineDataFolderTest(CommandLineTestCase):
         self.assertEqual({r["fuelPerHour"] for r in rows}, {""})
         self.assertEqual({r["loadAcceptancePercent"] for r in rows}, {""})
 
+
+# A job file whose steps decide the set: 277/480 V, 20 % dip, diesel; a fire pump started
+# wye-delta, then a chiller on a soft starter with 120 kW of heaters, then a pump on a drive.
+STEPS_JOB = """project = "NORTH WING"
+volts = "277/480"
+dip = 20
+fuel = "diesel"
+lighting = 10
+frequency = "G2"
+
+[[load]]
+step = 1
+quantity = 1
+hp = 60
+code = "G"
+description = "FIRE PUMP"
+start = "wye-delta"
+
+[[load]]
+step = 2
+quantity = 1
+hp = 100
+code = "G"
+description = "CHILLER"
+start = "soft-starter"
+
+[[load]]
+step = 2
+quantity = 1
+kw = 120
+code = "@"
+description = "HEATERS"
+
+[[load]]
+step = 3
+quantity = 1
+hp = 25
+code = "G"
+description = "PUMP"
+start = "vfd"
+starting-pf = 0.9
+"""
+
+# The extension sample: a tank of 1000 gal, class 48 and frequency = "G2".
+SAMPLE = "SURGWING.toml"
+
+
+class JobFileFiguresTest(CommandLineTestCase):
+    def job(self, text, name):
+        work = self.workdir()
+        with open(os.path.join(work, name), "w") as f:
+            f.write(text)
+        return work
+
+    def sample(self):
+        work = self.workdir()
+        shutil.copy(example_path(SAMPLE), work)
+        return work
+
+    def size(self, work, name, *args):
+        result = self.planka("size", name, *args, cwd=work)
+        self.assertEqual(result.status, 0, result.stderr)
+        return result.stdout.decode()
+
+    def test_the_sample_with_a_tank_a_class_and_g2_through_size_in_every_format(self):
+        work = self.sample()
+        job = json.loads(self.size(work, SAMPLE, "--format", "json"))["jobs"][0]
+        self.assertGreater(job["optionCount"], 0)
+        steps = len(job["steps"])
+        self.assertEqual(steps, 6)
+        for option in job["options"]:
+            self.assertEqual(option["fuelUnit"], "gal/h")
+            self.assertAlmostEqual(option["runHours"], 1000 / option["fuelPerHour"], places=3)
+            self.assertAlmostEqual(option["classFuel"], 1.33 * 48 * option["fuelRates"][3],
+                                   places=2)
+            self.assertEqual(len(option["stepPickupPercent"]), steps)
+            self.assertTrue(option["stepsWithinAcceptance"])
+            self.assertLessEqual(option["largestStepPickupPercent"],
+                                 option["loadAcceptancePercent"])
+            # Step 1 by hand: the UPS at 80 kW, the jockey pump's locked-rotor kVA at 0.35 and
+            # the 40 kW of lighting, in percent of the rated kW.
+            jockey = next(l for l in job["loads"] if l["description"] == "FIRE PUMP JOCKEY PUMP")
+            self.assertAlmostEqual(option["stepPickupPercent"][0],
+                                   (80 + jockey["startingKva"] * 0.35 + 40) * 100
+                                   / option["ratedKw"], places=3)
+
+        rows = list(csv.DictReader(io.StringIO(self.size(work, SAMPLE, "--format", "csv"),
+                                               newline="")))
+        self.assertEqual(len(rows), job["optionCount"])
+        for row, option in zip(rows, job["options"]):
+            self.assertEqual(float(row["runHours"]), option["runHours"])
+            self.assertEqual(float(row["classFuel"]), option["classFuel"])
+            self.assertEqual([float(p) for p in row["stepPickupPercent"].split(";")],
+                             option["stepPickupPercent"])
+            self.assertEqual(row["stepsWithinAcceptance"], "1")
+
+        text = self.size(work, SAMPLE)
+        for option in job["options"]:
+            for line in ("      TANK 1000 GAL: %.1f H AT THIS LOAD\n" % single(option["runHours"]),
+                         "      NFPA 110 CLASS 48: %.1f GAL (133 %% OF THE CLASS HOURS AT FULL "
+                         "LOAD)\n" % single(option["classFuel"]),
+                         "      LARGEST %.1f %%, G2 ACCEPTANCE %g %% (%s): WITHIN\n"
+                         % (single(option["largestStepPickupPercent"]),
+                            option["loadAcceptancePercent"],
+                            option["aspiration"].upper())):
+                self.assertIn(line, text)
+        for line in text.splitlines():
+            self.assertLessEqual(len(line), 80, line)
+
+    def test_g2_passes_over_a_set_whose_largest_step_is_beyond_its_acceptance(self):
+        work = self.job(STEPS_JOB, "WING.toml")
+        tested = json.loads(self.size(work, "WING.toml", "--format", "json"))["jobs"][0]
+        shown_work = self.job(STEPS_JOB.replace('frequency = "G2"\n', ""), "WING.toml")
+        shown = json.loads(self.size(shown_work, "WING.toml", "--format", "json"))["jobs"][0]
+        self.assertTrue(all(o["stepsWithinAcceptance"] for o in tested["options"]))
+        # Without the class the figures are only shown: a smaller first set, beyond its
+        # acceptance, stays an option.
+        first = shown["options"][0]
+        self.assertLess(first["ratedKw"], tested["options"][0]["ratedKw"])
+        self.assertFalse(first["stepsWithinAcceptance"])
+        self.assertGreater(first["largestStepPickupPercent"], first["loadAcceptancePercent"])
+        self.assertIn("): BEYOND\n", self.size(shown_work, "WING.toml"))
+
+    def test_the_pdf_page_of_fuel_and_load_steps_says_the_same_figures(self):
+        work = self.sample()
+        option = json.loads(self.size(work, SAMPLE, "--format", "json"))["jobs"][0]["options"][0]
+        result = self.planka("report", SAMPLE, "--option", "1", "--pdf", "-o", "WING.pdf",
+                             cwd=work)
+        self.assertEqual(result.status, 0, result.stderr)
+        pdf = os.path.join(work, "WING.pdf")
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True,
+                              check=True).stdout
+        count = int(next(l for l in info.splitlines() if l.startswith("Pages:")).split()[1])
+        pages = [page_text(pdf, n) for n in range(3, count + 1)]
+        fuel = next((p for p in pages if "Fuel and load steps of option 1" in p), None)
+        self.assertIsNotNone(fuel, pages)
+        for text in ("Fuel and load steps of option 1: MERCY GENERAL SURGICAL WING",
+                     "TARVEK generator set %s, DIESEL, rated %.1f kW"
+                     % (option["setModel"], option["ratedKw"]),
+                     "Job: %.0f %%" % single(option["fuelLoadPercent"]),
+                     "%.2f" % single(option["fuelPerHour"]),
+                     "Tank 1000 gal: %.1f h at the job's load" % single(option["runHours"]),
+                     "NFPA 110 class 48: 1.33 x 48 h x %.2f gal/h at full load = %.1f gal"
+                     % (single(option["fuelRates"][3]), single(option["classFuel"])),
+                     "G2 acceptance: %g %% of the rated kW (%s)"
+                     % (option["loadAcceptancePercent"], option["aspiration"]),
+                     "Largest step: %.1f %% of the rated kW"
+                     % single(option["largestStepPickupPercent"]),
+                     "Frequency class G2 asked"):
+            self.assertIn(text, fuel)
+        for rate in option["fuelRates"]:
+            self.assertIn("%.2f" % single(rate), fuel.split())
+        for pickup in option["stepPickupPercent"]:
+            self.assertIn("%.1f" % single(pickup), fuel.split())
 
 if __name__ == "__main__":
     unittest.main()
