@@ -45,7 +45,9 @@ void addReportVerb(CLI::App& app) {
   auto options = std::make_shared<ReportOptions>();
   CLI::App* verb = app.add_subcommand(
       "report", "Write the option report of option N of a saved job (the bytes of a .OPT file)");
-  verb->add_option("job", options->job, "The saved job (.GSC)")->required()->type_name("JOB.GSC");
+  verb->add_option("job", options->job, "The job: a saved configuration (.GSC) or a job file (.toml, .json)")
+      ->required()
+      ->type_name("JOB");
   addOptionNumber(*verb, options->option);
   addDataOption(*verb, options->data);
   addDocumentOutputOptions(*verb, options->output);

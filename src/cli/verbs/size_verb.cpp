@@ -90,7 +90,9 @@ void addSizeVerb(CLI::App& app) {
       "size",
       "Size saved jobs: each job's configuration, its loads as the sizing leaves them, the "
       "totals and every option with the option viewer's figures");
-  verb->add_option("jobs", options->jobs, "Saved jobs (.GSC)")->required()->type_name("JOB.GSC");
+  verb->add_option("jobs", options->jobs, "Jobs: saved configurations (.GSC) or job files (.toml, .json)")
+      ->required()
+      ->type_name("JOB");
   addDataOption(*verb, options->data);
   addFormatOption(*verb, options->format);
   verb->add_option_function<std::string>(

@@ -45,7 +45,9 @@ void addSpecVerb(CLI::App& app) {
       "Write the generator set specification of option N of a saved job (the bytes of a .GSP "
       "file). The answers are given exactly when the specification request asks them: "
       "--cooling for a liquid-cooled set, --governor always, --day-tank for a diesel job");
-  verb->add_option("job", options->job, "The saved job (.GSC)")->required()->type_name("JOB.GSC");
+  verb->add_option("job", options->job, "The job: a saved configuration (.GSC) or a job file (.toml, .json)")
+      ->required()
+      ->type_name("JOB");
   addOptionNumber(*verb, options->option);
   verb->add_option("--cooling", options->answers.cooling,
                    "Cooling system: 1 unit mounted radiator, 2 remote radiator, 3 heat exchanger")
