@@ -6,8 +6,8 @@
 // same job. A .GSC holds what the file utility's retrieve takes (fuzz_configuration_file checks
 // that): written as a job file it is refused (a text longer than its field, a field never
 // entered) or reads back to a job that then stays the same (planka job compares the two and
-// refuses a conversion that changed the job: a text shorter than its field is filled). A job without extensions written as a
-// .GSC reads back to the same bytes.
+// refuses a conversion that changed the job: a text shorter than its field is filled). A job
+// without extensions written as a .GSC reads back to the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -49,10 +49,14 @@ void requireSizeableJob(const Job& job) {
 
 std::string_view nameOf(std::uint8_t byte) {
   switch (byte % 4) {
-    case 0: return "job.toml";
-    case 1: return "job.json";
-    case 2: return "JOB.GSC";
-    default: return "job";
+    case 0:
+      return "job.toml";
+    case 1:
+      return "job.json";
+    case 2:
+      return "JOB.GSC";
+    default:
+      return "job";
   }
 }
 
@@ -93,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (job.isPlainConfiguration()) {
     const std::string gsc = jobFileBytes(job, JobFileFormat::Configuration);
-    require(jobFileBytes(readJobFileContent(gsc, "JOB.GSC").job, JobFileFormat::Configuration) == gsc);
+    require(jobFileBytes(readJobFileContent(gsc, "JOB.GSC").job, JobFileFormat::Configuration) ==
+            gsc);
   }
   return 0;
 }

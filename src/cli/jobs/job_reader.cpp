@@ -25,8 +25,9 @@ JobFromFile readJobFile(const std::string& path) {
       case sizing::JobFileError::Kind::NotAJob:
         throw fileError(path, error.what());
       case sizing::JobFileError::Kind::DamagedConfiguration:
-        throw fileError(path, std::string("damaged configuration file") +
-                                  (*error.what() == '\0' ? "" : std::string(" (") + error.what() + ")"));
+        throw fileError(path,
+                        std::string("damaged configuration file") +
+                            (*error.what() == '\0' ? "" : std::string(" (") + error.what() + ")"));
       case sizing::JobFileError::Kind::BadInput:
         break;
     }

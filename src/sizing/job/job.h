@@ -40,11 +40,11 @@ enum class Rectifier { SixPulse, SixPulseFiltered, TwelvePulse };
 // could have entered.
 struct LoadExtension {
   LoadKind kind = LoadKind::Motor;
-  std::optional<StartingMethod> start;     // unset: across the line, as the screens size it
-  std::optional<int> tapPercent;           // autotransformer and reactor: 50, 65 or 80
-  std::optional<double> currentLimit;      // soft starter and VFD, x full-load current
-  std::optional<Rectifier> rectifier;      // UPS and VFD
-  std::optional<double> sizingFactor;      // UPS and VFD: given directly, 1.0 to 3.0
+  std::optional<StartingMethod> start;        // unset: across the line, as the screens size it
+  std::optional<int> tapPercent;              // autotransformer and reactor: 50, 65 or 80
+  std::optional<double> currentLimit;         // soft starter and VFD, x full-load current
+  std::optional<Rectifier> rectifier;         // UPS and VFD
+  std::optional<double> sizingFactor;         // UPS and VFD: given directly, 1.0 to 3.0
   std::optional<double> startingPowerFactor;  // 0.1 to 1.0, for the engine's load step
 
   bool empty() const {
@@ -63,9 +63,9 @@ struct JobLoad {
 
 // The figures a job asks of every option beyond the screens'.
 struct JobExtras {
-  std::optional<double> tankGallons;     // the fuel tank, for the run time (liquid fuels)
-  std::optional<double> classHours;      // the NFPA 110 class, in hours
-  bool frequencyClassG2 = false;         // the load steps are a test of the search
+  std::optional<double> tankGallons;  // the fuel tank, for the run time (liquid fuels)
+  std::optional<double> classHours;   // the NFPA 110 class, in hours
+  bool frequencyClassG2 = false;      // the load steps are a test of the search
   bool empty() const { return !tankGallons && !classHours && !frequencyClassG2; }
 };
 

@@ -45,8 +45,8 @@ std::vector<std::string_view> linesOf(std::string_view text, std::size_t limit) 
 // The number items of a saved configuration and their names, as the configuration reader
 // names them: lines 4 to 10, then the step, quantity and horsepower of each load.
 constexpr std::array<const char*, 7> kNumberItems{
-    "volts and phase choice", "voltage dip choice", "fuel choice", "altitude",
-    "temperature", "lighting load", "load count"};
+    "volts and phase choice", "voltage dip choice", "fuel choice", "altitude", "temperature",
+    "lighting load",          "load count"};
 
 bool isNumberItem(std::string_view line) { return plainNumber(line).has_value(); }
 
@@ -76,19 +76,19 @@ void requireNumberItems(std::string_view content) {
   const std::vector<std::string_view> lines = linesOf(content, 10 + 5 * MaxLoadLines);
   for (std::size_t i = 3; i < lines.size() && i < 10; ++i) {
     if (!isNumberItem(lines[i])) {
-      throw JobFileError(Kind::DamagedConfiguration,
-                         "line " + std::to_string(i + 1) + ": " + kNumberItems[i - 3] + " " +
-                             quotedLine(lines[i]) + " is not a number");
+      throw JobFileError(Kind::DamagedConfiguration, "line " + std::to_string(i + 1) + ": " +
+                                                         kNumberItems[i - 3] + " " +
+                                                         quotedLine(lines[i]) + " is not a number");
     }
   }
   for (std::size_t i = 10; i < lines.size(); ++i) {
     const std::size_t item = (i - 10) % 5;  // 0 code, 1 description, 2 step, 3 quantity, 4 hp
     if (item < 2 || isNumberItem(lines[i])) continue;
     static constexpr std::array<const char*, 3> kLoadItems{"step", "quantity", "horsepower"};
-    throw JobFileError(Kind::DamagedConfiguration,
-                       "line " + std::to_string(i + 1) + ": load " + std::to_string((i - 10) / 5 + 1) +
-                           " " + kLoadItems[item - 2] + " " + quotedLine(lines[i]) +
-                           " is not a number");
+    throw JobFileError(Kind::DamagedConfiguration, "line " + std::to_string(i + 1) + ": load " +
+                                                       std::to_string((i - 10) / 5 + 1) + " " +
+                                                       kLoadItems[item - 2] + " " +
+                                                       quotedLine(lines[i]) + " is not a number");
   }
 }
 
@@ -101,9 +101,7 @@ Job configurationJob(std::string content) {
 }
 
 // A byte that no text file holds.
-bool isBinary(std::string_view content) {
-  return content.find('\0') != std::string_view::npos;
-}
+bool isBinary(std::string_view content) { return content.find('\0') != std::string_view::npos; }
 
 std::string_view withoutByteOrderMark(std::string_view content) {
   if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
@@ -141,16 +139,20 @@ JobFileContent fromTree(const JobValue& tree, JobFileFormat format) {
 
 std::string_view jobFileFormatName(JobFileFormat format) {
   switch (format) {
-    case JobFileFormat::Configuration: return "GSC";
-    case JobFileFormat::Toml: return "TOML";
-    case JobFileFormat::Json: return "JSON";
+    case JobFileFormat::Configuration:
+      return "GSC";
+    case JobFileFormat::Toml:
+      return "TOML";
+    case JobFileFormat::Json:
+      return "JSON";
   }
   return "GSC";
 }
 
 std::optional<JobFileFormat> jobFileFormatOfName(std::string_view fileName) {
   const std::size_t slash = fileName.find_last_of('/');
-  const std::string_view base = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  const std::string_view base =
+      slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
   const std::size_t dot = base.find_last_of('.');
   if (dot == std::string_view::npos || dot == 0) return std::nullopt;
   const std::string extension = lowered(base.substr(dot + 1));
@@ -193,8 +195,10 @@ std::string jobFileBytes(const Job& job, JobFileFormat format) {
       const SavedJob saved = savedJobOf(job);
       return writeConfigurationFile(saved.configuration, saved.loads);
     }
-    case JobFileFormat::Toml: return tomlOfJob(job);
-    case JobFileFormat::Json: return jsonOfJob(job);
+    case JobFileFormat::Toml:
+      return tomlOfJob(job);
+    case JobFileFormat::Json:
+      return jsonOfJob(job);
   }
   return tomlOfJob(job);
 }

@@ -63,11 +63,16 @@ std::string literal(const JobValue& value) {
       return "\"" + printableText(text) + "\"";
     }
     case JobValue::Type::Integer:
-    case JobValue::Type::Real: return doubleText(value.number);
-    case JobValue::Type::Boolean: return value.boolean ? "true" : "false";
-    case JobValue::Type::Table: return "{...}";
-    case JobValue::Type::Array: return "[...]";
-    case JobValue::Type::Other: return value.otherName.empty() ? "?" : value.otherName;
+    case JobValue::Type::Real:
+      return doubleText(value.number);
+    case JobValue::Type::Boolean:
+      return value.boolean ? "true" : "false";
+    case JobValue::Type::Table:
+      return "{...}";
+    case JobValue::Type::Array:
+      return "[...]";
+    case JobValue::Type::Other:
+      return value.otherName.empty() ? "?" : value.otherName;
   }
   return "?";
 }
@@ -135,7 +140,8 @@ std::string nearestKey(std::string_view key, const std::vector<std::string>& kno
 // --- values of each type ---------------------------------------------------------------------
 
 double numberOf(const Where& where, const JobValue& value) {
-  if (!value.isNumber()) refuseValue(where, value, "a number is expected, not " + describeType(value));
+  if (!value.isNumber())
+    refuseValue(where, value, "a number is expected, not " + describeType(value));
   if (!std::isfinite(value.number)) refuseValue(where, value, "not a finite number");
   return value.number;
 }
@@ -155,7 +161,8 @@ float singleOf(double value) {
 
 float screenFigure(const Where& where, const JobValue& value, EntryRange range) {
   const float single = singleOf(numberOf(where, value));
-  if (!range.holds(single)) refuseValue(where, value, "out of range " + rangeText(range.minimum, range.maximum));
+  if (!range.holds(single))
+    refuseValue(where, value, "out of range " + rangeText(range.minimum, range.maximum));
   return single;
 }
 
@@ -163,8 +170,8 @@ double figureInRange(const Where& where, const JobValue& value, double low, doub
                      const std::string& what = "") {
   const double number = numberOf(where, value);
   if (!(number >= low && number <= high)) {
-    refuseValue(where, value, "out of range" + (what.empty() ? "" : " for " + what) + " " +
-                                  rangeText(low, high));
+    refuseValue(where, value,
+                "out of range" + (what.empty() ? "" : " for " + what) + " " + rangeText(low, high));
   }
   return number;
 }
@@ -173,12 +180,19 @@ double figureInRange(const Where& where, const JobValue& value, double low, doub
 // none for a byte that starts no character.
 std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at) {
   const auto byte = static_cast<unsigned char>(text[at]);
-  int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+  int length = byte < 0x80           ? 1
+               : (byte >> 5) == 0x6  ? 2
+               : (byte >> 4) == 0xE  ? 3
+               : (byte >> 3) == 0x1E ? 4
+                                     : 0;
   if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
     ++at;
     return std::nullopt;
   }
-  char32_t c = length == 1 ? byte : length == 2 ? (byte & 0x1F) : length == 3 ? (byte & 0x0F) : (byte & 0x07);
+  char32_t c = length == 1   ? byte
+               : length == 2 ? (byte & 0x1F)
+               : length == 3 ? (byte & 0x0F)
+                             : (byte & 0x07);
   for (int k = 1; k < length; ++k) {
     const auto follow = static_cast<unsigned char>(text[at + static_cast<std::size_t>(k)]);
     if ((follow & 0xC0) != 0x80) {
@@ -254,7 +268,9 @@ double withUnit(const Where& where, const JobValue& value, const UnitChoice& uni
   }
   const std::string& text = textOf(where, value);
   const std::optional<NumberWithUnit> parsed = numberWithUnit(text);
-  if (!parsed) refuseValue(where, value, "a number and its unit are expected, as " + std::string(units.example));
+  if (!parsed)
+    refuseValue(where, value,
+                "a number and its unit are expected, as " + std::string(units.example));
   std::string unit = lowered(parsed->unit);
   if (unit.starts_with("\xC2\xB0")) unit = unit.substr(2);  // the degree sign
   if (unit == lowered(std::string(units.first))) return parsed->number;
@@ -285,7 +301,8 @@ double tankGallons(const Where& where, const JobValue& value) {
   } else {
     const std::string& text = textOf(where, value);
     const std::optional<NumberWithUnit> parsed = numberWithUnit(text);
-    if (!parsed) refuseValue(where, value, "gallons, or a number and its unit as \"500 gal\" or \"1900 L\"");
+    if (!parsed)
+      refuseValue(where, value, "gallons, or a number and its unit as \"500 gal\" or \"1900 L\"");
     const std::string unit = lowered(parsed->unit);
     if (unit == "gal" || unit.empty()) {
       gallons = parsed->number;
@@ -371,14 +388,16 @@ JobLoad loadOf(const Where& at, const JobValue& table) {
       extension.kind = *kind;
     } else if (key == "start") {
       const std::optional<StartingMethod> method = startingMethodNamed(textOf(where, value));
-      if (!method) refuseValue(where, value, "not a starting method (" + startingMethodNames() + ")");
+      if (!method)
+        refuseValue(where, value, "not a starting method (" + startingMethodNames() + ")");
       // Across the line is how the screens start every motor: the default, not an extension.
       if (*method != StartingMethod::AcrossTheLine) extension.start = *method;
       seen.start = &value;
       seen.startAt = where;
     } else if (key == "tap") {
       const double tap = numberOf(where, value);
-      if (tap != 50 && tap != 65 && tap != 80) refuseValue(where, value, "not a tap offered (50, 65 or 80)");
+      if (tap != 50 && tap != 65 && tap != 80)
+        refuseValue(where, value, "not a tap offered (50, 65 or 80)");
       extension.tapPercent = static_cast<int>(tap);
       seen.tap = &value;
       seen.tapAt = where;
@@ -429,7 +448,9 @@ JobLoad loadOf(const Where& at, const JobValue& table) {
                   ups ? "a UPS is given by its input kW (kw)"
                       : "a load given in kW (code \"@\") takes kw, not hp");
     }
-    if (!seen.kw) refuseAt(at, ups ? "no kw: a UPS is given by its input kW" : "no kw: a load given in kW (code \"@\") needs its kw");
+    if (!seen.kw)
+      refuseAt(at, ups ? "no kw: a UPS is given by its input kW"
+                       : "no kw: a load given in kW (code \"@\") needs its kw");
     load.horsepower = screenFigure(seen.kwAt, *seen.kw, kHorsepowerRange);
   } else if (seen.hp) {
     load.horsepower = screenFigure(seen.hpAt, *seen.hp, kHorsepowerRange);
@@ -461,9 +482,11 @@ JobLoad loadOf(const Where& at, const JobValue& table) {
   }
   if (seen.currentLimit) {
     if (method == StartingMethod::SoftStarter) {
-      extension.currentLimit = figureInRange(seen.currentLimitAt, *seen.currentLimit, 1.5, 4.5, "a soft starter");
+      extension.currentLimit =
+          figureInRange(seen.currentLimitAt, *seen.currentLimit, 1.5, 4.5, "a soft starter");
     } else if (method == StartingMethod::Vfd) {
-      extension.currentLimit = figureInRange(seen.currentLimitAt, *seen.currentLimit, 1.0, 1.5, "a vfd");
+      extension.currentLimit =
+          figureInRange(seen.currentLimitAt, *seen.currentLimit, 1.0, 1.5, "a vfd");
     } else {
       refuseValue(seen.currentLimitAt, *seen.currentLimit,
                   "only a soft-starter or a vfd start has a current limit");
@@ -512,25 +535,26 @@ bool holdsAJobKey(const JobValue& root) {
 
 const std::vector<std::string>& jobKeys() {
   static const std::vector<std::string> keys{
-      "project", "date",     "time",        "volts", "phases", "dip",       "fuel",
+      "project",  "date",        "time",     "volts", "phases", "dip",       "fuel",
       "altitude", "temperature", "lighting", "tank",  "class",  "frequency", "load"};
   return keys;
 }
 
 const std::vector<std::string>& loadKeys() {
   static const std::vector<std::string> keys{
-      "step", "quantity", "hp",        "kw",           "code",         "description",
-      "kind", "start",    "tap",       "current-limit", "rectifier",   "sizing-factor",
-      "starting-pf"};
+      "step",        "quantity",      "hp",         "kw",  "code",
+      "description", "kind",          "start",      "tap", "current-limit",
+      "rectifier",   "sizing-factor", "starting-pf"};
   return keys;
 }
 
 Job jobFromTree(const JobValue& root) {
   if (root.type != JobValue::Type::Table || !holdsAJobKey(root)) {
-    throw JobFileError(JobFileError::Kind::NotAJob,
-                       root.type == JobValue::Type::Table
-                           ? "not a job file (a document with none of the job keys: project, volts, load, ...)"
-                           : "not a job file (it is " + describeType(root) + ", not a table of job keys)");
+    throw JobFileError(
+        JobFileError::Kind::NotAJob,
+        root.type == JobValue::Type::Table
+            ? "not a job file (a document with none of the job keys: project, volts, load, ...)"
+            : "not a job file (it is " + describeType(root) + ", not a table of job keys)");
   }
   Job job;
   SizingConfiguration& c = job.configuration;

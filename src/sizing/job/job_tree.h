@@ -14,14 +14,14 @@ struct JobMember;
 struct JobValue {
   enum class Type { Text, Integer, Real, Boolean, Table, Array, Other };
   Type type = Type::Other;
-  std::string text;          // Text: UTF-8 as written
-  double number = 0;         // Integer and Real
-  bool boolean = false;      // Boolean
-  std::string otherName;     // Other: what it is ("a date", "null")
+  std::string text;       // Text: UTF-8 as written
+  double number = 0;      // Integer and Real
+  bool boolean = false;   // Boolean
+  std::string otherName;  // Other: what it is ("a date", "null")
   // Table: the keys in the order they stand in the file, each with its value.
   std::vector<JobMember> members;
   std::vector<JobValue> items;  // Array
-  int line = 0;               // TOML: the line of the key (or the table's header); 0 in JSON
+  int line = 0;                 // TOML: the line of the key (or the table's header); 0 in JSON
   int column = 0;
 
   bool isNumber() const { return type == Type::Integer || type == Type::Real; }

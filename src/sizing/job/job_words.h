@@ -51,7 +51,7 @@ int dipPercentOfChoice(int choice);
 int dipChoiceOfPercent(double percent);
 
 // "diesel", "gasoline", "lp", "natural-gas": fuel choices 1 to 4.
-std::string_view fuelName(int choice);  // "" for a choice not 1 to 4
+std::string_view fuelName(int choice);       // "" for a choice not 1 to 4
 int fuelChoiceNamed(std::string_view name);  // 0 when it is none of them
 std::string fuelNames();
 

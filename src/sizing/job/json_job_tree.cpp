@@ -137,9 +137,9 @@ JobValue jsonJobTree(std::string_view content) {
   try {
     json = Json::parse(content.begin(), content.end(), callback, true, false);
   } catch (const Json::parse_error& error) {
-    throw JobFileError(JobFileError::Kind::BadInput,
-                       placeOf(content, error.byte) + ": JSON syntax error: " +
-                           syntaxReason(error.what()));
+    throw JobFileError(
+        JobFileError::Kind::BadInput,
+        placeOf(content, error.byte) + ": JSON syntax error: " + syntaxReason(error.what()));
   } catch (const Json::exception& error) {
     throw JobFileError(JobFileError::Kind::BadInput,
                        "JSON syntax error: " + syntaxReason(error.what()));

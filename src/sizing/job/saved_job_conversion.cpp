@@ -24,9 +24,9 @@ std::vector<std::string> extensionItems(const Job& job) {
   for (std::size_t i = 0; i < lines; ++i) {
     const JobLoad& line = job.loads[i];
     const LoadExtension& e = line.extension;
-    const std::string where = "load " + std::to_string(i + 1) +
-                              (line.sourceLine > 0 ? " (line " + std::to_string(line.sourceLine) + ")" : "") +
-                              ": ";
+    const std::string where =
+        "load " + std::to_string(i + 1) +
+        (line.sourceLine > 0 ? " (line " + std::to_string(line.sourceLine) + ")" : "") + ": ";
     if (e.kind == LoadKind::Ups) items.push_back(where + "kind = \"ups\"");
     if (e.start) items.push_back(where + "start");
     if (e.tapPercent) items.push_back(where + "tap");

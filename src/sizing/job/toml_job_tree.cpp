@@ -1,9 +1,10 @@
 #include "sizing/job/toml_job_tree.h"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-#include <toml++/toml.h>
 
 #include "common/text/cp437.h"
 #include "sizing/job/job_file_error.h"
@@ -119,7 +120,10 @@ struct StandIns {
 // none (left for the parser to refuse).
 std::size_t sequenceAt(std::string_view text, std::size_t at, char32_t& c) {
   const auto byte = static_cast<unsigned char>(text[at]);
-  std::size_t length = (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+  std::size_t length = (byte >> 5) == 0x6    ? 2
+                       : (byte >> 4) == 0xE  ? 3
+                       : (byte >> 3) == 0x1E ? 4
+                                             : 0;
   if (length == 0 || at + length > text.size()) return 0;
   c = length == 2 ? (byte & 0x1F) : length == 3 ? (byte & 0x0F) : (byte & 0x07);
   for (std::size_t k = 1; k < length; ++k) {

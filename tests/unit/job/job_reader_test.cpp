@@ -19,9 +19,7 @@ std::string tomlJob(const std::string& top, const std::string& load = "") {
   return "project = \"T\"\n" + top + "\n[[load]]\nstep = 1\nhp = 10\ncode = \"G\"\n" + load;
 }
 
-Job readToml(const std::string& text) {
-  return readJobFileContent(text, "job.toml").job;
-}
+Job readToml(const std::string& text) { return readJobFileContent(text, "job.toml").job; }
 
 std::string refusalOf(const std::string& text, const std::string& name,
                       JobFileError::Kind kind = JobFileError::Kind::BadInput) {
@@ -46,16 +44,21 @@ TEST(JobFileReader, EachKeyGivesTheFigureTheScreensHold) {
       {"project filled to its field", "", "",
        [](const Job& j) { return j.configuration.project == "T" + std::string(29, ' '); }},
       {"date and time as written", "date = \"04-18-2026\"\ntime = \"09:42\"", "",
-       [](const Job& j) { return j.configuration.jobDate == "04-18-2026" && j.configuration.jobTime == "09:42"; }},
+       [](const Job& j) {
+         return j.configuration.jobDate == "04-18-2026" && j.configuration.jobTime == "09:42";
+       }},
       {"volts 120/240 single phase", "volts = \"120/240\"\nphases = 1", "",
        [](const Job& j) { return j.configuration.voltsPhase == 1; }},
       {"volts 120/240 three phase", "volts = \"120/240\"\nphases = 3", "",
        [](const Job& j) { return j.configuration.voltsPhase == 2; }},
       {"volts 347/600 phases implied", "volts = \"347/600\"", "",
        [](const Job& j) { return j.configuration.voltsPhase == 6; }},
-      {"dip 10 percent", "dip = 10", "", [](const Job& j) { return j.configuration.voltageDip == 1; }},
-      {"dip 35 percent", "dip = 35.0", "", [](const Job& j) { return j.configuration.voltageDip == 6; }},
-      {"fuel natural gas", "fuel = \"natural-gas\"", "", [](const Job& j) { return j.configuration.fuel == 4; }},
+      {"dip 10 percent", "dip = 10", "",
+       [](const Job& j) { return j.configuration.voltageDip == 1; }},
+      {"dip 35 percent", "dip = 35.0", "",
+       [](const Job& j) { return j.configuration.voltageDip == 6; }},
+      {"fuel natural gas", "fuel = \"natural-gas\"", "",
+       [](const Job& j) { return j.configuration.fuel == 4; }},
       {"fuel lp", "fuel = \"lp\"", "", [](const Job& j) { return j.configuration.fuel == 3; }},
       {"altitude in feet", "altitude = \"2400 ft\"", "",
        [](const Job& j) { return j.configuration.altitudeFt == 2400.0f; }},
@@ -65,18 +68,28 @@ TEST(JobFileReader, EachKeyGivesTheFigureTheScreensHold) {
        [](const Job& j) { return j.configuration.temperatureF == 104.0f; }},
       {"temperature in C", "temperature = \"40 C\"", "",
        [](const Job& j) { return j.configuration.temperatureF == 104.0f; }},
-      {"temperature with a degree sign", "temperature = \"21.5 \xC2\xB0" "C\"", "",
-       [](const Job& j) { return j.configuration.temperatureF == static_cast<float>(21.5 * 9 / 5 + 32); }},
+      {"temperature with a degree sign",
+       "temperature = \"21.5 \xC2\xB0"
+       "C\"",
+       "",
+       [](const Job& j) {
+         return j.configuration.temperatureF == static_cast<float>(21.5 * 9 / 5 + 32);
+       }},
       {"lighting as typed", "lighting = 999.9", "",
        [](const Job& j) { return j.configuration.lightingKw == 999.9f; }},
-      {"tank in gallons", "tank = 500", "", [](const Job& j) { return j.extras.tankGallons == 500.0; }},
+      {"tank in gallons", "tank = 500", "",
+       [](const Job& j) { return j.extras.tankGallons == 500.0; }},
       {"tank in litres", "tank = \"1900 L\"", "",
        [](const Job& j) { return j.extras.tankGallons == 1900 / 3.785411784; }},
-      {"tank with gal", "tank = \"500 gal\"", "", [](const Job& j) { return j.extras.tankGallons == 500.0; }},
+      {"tank with gal", "tank = \"500 gal\"", "",
+       [](const Job& j) { return j.extras.tankGallons == 500.0; }},
       {"class", "class = 0.083", "", [](const Job& j) { return j.extras.classHours == 0.083; }},
-      {"frequency G2", "frequency = \"G2\"", "", [](const Job& j) { return j.extras.frequencyClassG2; }},
+      {"frequency G2", "frequency = \"G2\"", "",
+       [](const Job& j) { return j.extras.frequencyClassG2; }},
       {"a fraction of a horsepower as typed", "", "quantity = 2\n",
-       [](const Job& j) { return j.loads[0].load.quantity == 2.0f && j.loads[0].load.horsepower == 10.0f; }},
+       [](const Job& j) {
+         return j.loads[0].load.quantity == 2.0f && j.loads[0].load.horsepower == 10.0f;
+       }},
       {"description filled to its field", "", "description = \"PUMP\"\n",
        [](const Job& j) { return j.loads[0].load.description == "PUMP" + std::string(26, ' '); }},
       {"description in the PC character set", "", "description = \"CAF\xC3\x89\"\n",
@@ -91,7 +104,8 @@ TEST(JobFileReader, EachKeyGivesTheFigureTheScreensHold) {
        }},
       {"autotransformer tap", "", "start = \"autotransformer\"\ntap = 65\n",
        [](const Job& j) { return j.loads[0].extension.tapPercent == 65; }},
-      {"vfd with rectifier", "", "start = \"vfd\"\nrectifier = \"6-pulse-filtered\"\ncurrent-limit = 1.0\n",
+      {"vfd with rectifier", "",
+       "start = \"vfd\"\nrectifier = \"6-pulse-filtered\"\ncurrent-limit = 1.0\n",
        [](const Job& j) { return j.loads[0].extension.rectifier == Rectifier::SixPulseFiltered; }},
       {"vfd with sizing factor", "", "start = \"vfd\"\nsizing-factor = 1.7\n",
        [](const Job& j) { return j.loads[0].extension.sizingFactor == 1.7; }},
@@ -143,7 +157,8 @@ TEST(JobFileReader, RefusesEachFaultWithItsPlace) {
        "line 1: unknown key \"projet\" (did you mean \"project\"?)"},
       {"wrong type", load + "quantity = \"two\"\n",
        "line 5: quantity = \"two\": a number is expected, not a text"},
-      {"text expected", "project = 7\n", "line 1: project = 7: a text in double quotes is expected, not a number"},
+      {"text expected", "project = 7\n",
+       "line 1: project = 7: a text in double quotes is expected, not a number"},
       {"hp out of range", "[[load]]\nstep = 1\nhp = 350\ncode = \"G\"\n",
        "line 3: hp = 350: out of range (0.01 to 300)"},
       {"kw of a motor out of range", "[[load]]\nstep = 1\nkw = 250\ncode = \"G\"\n",
@@ -169,8 +184,10 @@ TEST(JobFileReader, RefusesEachFaultWithItsPlace) {
        "line 1: volts = \"120/240\": give phases = 1 or 3 with it"},
       {"single phase not offered", "volts = \"277/480\"\nphases = 1\n",
        "line 2: phases = 1: 277/480 volts is offered with 3 phases only"},
-      {"phases alone", "phases = 3\nproject = \"X\"\n", "line 1: phases = 3: give the volts with the phases"},
-      {"dip not offered", "dip = 12\n", "line 1: dip = 12: not offered (10, 15, 20, 25, 30 or 35 percent)"},
+      {"phases alone", "phases = 3\nproject = \"X\"\n",
+       "line 1: phases = 3: give the volts with the phases"},
+      {"dip not offered", "dip = 12\n",
+       "line 1: dip = 12: not offered (10, 15, 20, 25, 30 or 35 percent)"},
       {"fuel", "fuel = \"propane\"\n",
        "line 1: fuel = \"propane\": not a fuel (diesel, gasoline, lp, natural-gas)"},
       {"unknown starting method", load + "start = \"star-delta\"\n",
@@ -190,13 +207,16 @@ TEST(JobFileReader, RefusesEachFaultWithItsPlace) {
        "line 6: current-limit = 1.6: out of range for a vfd (1 to 1.5)"},
       {"limit across the line", load + "current-limit = 3\n",
        "line 5: current-limit = 3: only a soft-starter or a vfd start has a current limit"},
-      {"start on a kW line", "[[load]]\nstep = 1\nkw = 10\ncode = \"@\"\nstart = \"across-the-line\"\n",
-       "line 5: start = \"across-the-line\": a load given in kW (code \"@\") takes no starting method"},
+      {"start on a kW line",
+       "[[load]]\nstep = 1\nkw = 10\ncode = \"@\"\nstart = \"across-the-line\"\n",
+       "line 5: start = \"across-the-line\": a load given in kW (code \"@\") takes no starting "
+       "method"},
       {"hp on a kW line", "[[load]]\nstep = 1\nhp = 10\ncode = \"@\"\n",
        "line 3: hp = 10: a load given in kW (code \"@\") takes kw, not hp"},
       {"rectifier on a motor", load + "rectifier = \"12-pulse\"\n",
        "line 5: rectifier = \"12-pulse\": only a UPS or a vfd has a rectifier"},
-      {"rectifier and sizing factor", load + "start = \"vfd\"\nrectifier = \"12-pulse\"\nsizing-factor = 2\n",
+      {"rectifier and sizing factor",
+       load + "start = \"vfd\"\nrectifier = \"12-pulse\"\nsizing-factor = 2\n",
        "line 7: sizing-factor = 2: give rectifier or sizing-factor, not both"},
       {"sizing factor range", "[[load]]\nstep = 1\nkw = 5\nkind = \"ups\"\nsizing-factor = 3.5\n",
        "line 5: sizing-factor = 3.5: out of range (1 to 3)"},
@@ -204,28 +224,36 @@ TEST(JobFileReader, RefusesEachFaultWithItsPlace) {
        "line 5: starting-pf = 0.05: out of range (0.1 to 1)"},
       {"ups with a code", "[[load]]\nstep = 1\nkw = 5\nkind = \"ups\"\ncode = \"G\"\n",
        "line 5: code = \"G\": a UPS takes no code letter (it is a load given in kW)"},
-      {"unknown kind", load + "kind = \"battery\"\n", "line 5: kind = \"battery\": not a kind of load (motor, ups)"},
+      {"unknown kind", load + "kind = \"battery\"\n",
+       "line 5: kind = \"battery\": not a kind of load (motor, ups)"},
       {"code not in the table", "[[load]]\nstep = 1\nhp = 1\ncode = \"Q\"\n",
-       "line 4: code = \"Q\": not a code letter (A B C D E F G H J K L M N P R S T U V, either case, "
+       "line 4: code = \"Q\": not a code letter (A B C D E F G H J K L M N P R S T U V, either "
+       "case, "
        "or @ for a load given in kW)"},
       {"no code", "[[load]]\nstep = 1\nhp = 1\n",
-       "line 1: [[load]]: no code: a motor needs its code letter (or code = \"@\" for a load given in kW)"},
+       "line 1: [[load]]: no code: a motor needs its code letter (or code = \"@\" for a load given "
+       "in kW)"},
       {"no step", "[[load]]\nhp = 1\ncode = \"G\"\n",
        "line 1: [[load]]: no step: a load needs its starting step (1 to 18)"},
-      {"no size", "[[load]]\nstep = 1\ncode = \"G\"\n", "line 1: [[load]]: no hp or kw: a load needs its size"},
+      {"no size", "[[load]]\nstep = 1\ncode = \"G\"\n",
+       "line 1: [[load]]: no hp or kw: a load needs its size"},
       {"hp and kw", load + "kw = 3\n", "line 5: kw: give hp or kw, not both"},
       {"description too long", load + "description = \"" + std::string(31, 'X') + "\"\n",
-       "line 5: description = \"" + std::string(31, 'X') + "\": 31 characters, more than the 30 of its field"},
+       "line 5: description = \"" + std::string(31, 'X') +
+           "\": 31 characters, more than the 30 of its field"},
       {"no code page 437 form", load + "description = \"PUMP \xE2\x98\x95\"\n",
-       "line 5: description = \"PUMP \xE2\x98\x95\": the character \xE2\x98\x95 (U+2615) has no form in "
+       "line 5: description = \"PUMP \xE2\x98\x95\": the character \xE2\x98\x95 (U+2615) has no "
+       "form in "
        "the PC character set (code page 437)"},
       {"a control character", "project = \"A\\tB\"\n",
        "line 1: project = \"A?B\": holds a control character (U+0009)"},
       {"frequency not G2", "frequency = \"G3\"\n",
        "line 1: frequency = \"G3\": not offered: G2 is the only frequency class offered"},
       {"class", "class = 0\n", "line 1: class = 0: out of range (0.083 to 8760)"},
-      {"tank", "tank = \"0.5 gal\"\n", "line 1: tank = \"0.5 gal\": 0.5 gal, out of range (1 to 100000 gal)"},
-      {"load not a list", "load = 3\n", "line 1: load = 3: a list of [[load]] tables is expected, not a number"},
+      {"tank", "tank = \"0.5 gal\"\n",
+       "line 1: tank = \"0.5 gal\": 0.5 gal, out of range (1 to 100000 gal)"},
+      {"load not a list", "load = 3\n",
+       "line 1: load = 3: a list of [[load]] tables is expected, not a number"},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,10 +263,12 @@ TEST(JobFileReader, RefusesEachFaultWithItsPlace) {
 
 TEST(JobFileReader, JsonFaultsNameTheKeyPath) {
   const std::vector<Refused> cases{
-      {"tap", R"({"load": [{"step": 1, "hp": 5, "code": "G"}, {"step": 2, "hp": 5, "code": "G", )"
-              R"("start": "reactor", "tap": 70}]})",
+      {"tap",
+       R"({"load": [{"step": 1, "hp": 5, "code": "G"}, {"step": 2, "hp": 5, "code": "G", )"
+       R"("start": "reactor", "tap": 70}]})",
        "load[2].tap = 70: not a tap offered (50, 65 or 80)"},
-      {"unknown key", R"({"project": "X", "load": [{"step": 1, "hp": 5, "code": "G", "curent-limit": 3}]})",
+      {"unknown key",
+       R"({"project": "X", "load": [{"step": 1, "hp": 5, "code": "G", "curent-limit": 3}]})",
        "load[1]: unknown key \"curent-limit\" (did you mean \"current-limit\"?)"},
       {"top level", R"({"volts": "277/480", "fule": "diesel"})",
        "unknown key \"fule\" (did you mean \"fuel\"?)"},
@@ -247,8 +277,10 @@ TEST(JobFileReader, JsonFaultsNameTheKeyPath) {
       {"syntax", "{\"project\": \"X\",\n \"volts\": 277/480}",
        "line 2, column 14 (byte 31): JSON syntax error: syntax error while parsing object - "
        "invalid literal; last read: '277/'; expected '}'"},
-      {"twice", R"({"project": "X", "project": "Y"})", "the key \"project\" is given twice in one object"},
-      {"null", R"({"project": null})", "project = null: a text in double quotes is expected, not null"},
+      {"twice", R"({"project": "X", "project": "Y"})",
+       "the key \"project\" is given twice in one object"},
+      {"null", R"({"project": null})",
+       "project = null: a text in double quotes is expected, not null"},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);
@@ -272,22 +304,27 @@ TEST(JobFileReader, TellsTheFormByContent) {
   EXPECT_EQ(readJobFileContent(gsc, "x.toml").format, JobFileFormat::Configuration);
   EXPECT_EQ(readJobFileContent("{\"volts\": \"277/480\"}", "x.GSC").format, JobFileFormat::Json);
   EXPECT_EQ(readJobFileContent("volts = \"277/480\"", "job").format, JobFileFormat::Toml);
-  EXPECT_EQ(readJobFileContent("[[load]]\nstep=1\nhp=1\ncode=\"A\"", "job").format, JobFileFormat::Toml);
+  EXPECT_EQ(readJobFileContent("[[load]]\nstep=1\nhp=1\ncode=\"A\"", "job").format,
+            JobFileFormat::Toml);
 
   using K = JobFileError::Kind;
   const std::vector<std::tuple<std::string, std::string, std::string, K>> refused{
       {"root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n"
        "bin:x:2:2:bin:/bin:/usr/sbin/nologin\nsys:x:3:3:sys:/dev:/usr/sbin/nologin\n",
-       "passwd", "not a job file (neither a saved configuration nor a TOML or JSON job)", K::NotAJob},
+       "passwd", "not a job file (neither a saved configuration nor a TOML or JSON job)",
+       K::NotAJob},
       {"# Notes\n\nSome text.\n", "README.md",
        "not a job file (neither a saved configuration nor a TOML or JSON job)", K::NotAJob},
       {"", "job", "not a job file (it is empty)", K::NotAJob},
       {std::string("GSC\0\x01", 5), "x.GSC", "not a job file (it holds binary data)", K::NotAJob},
       {"{\"jobs\": [], \"models\": 3}", "sizing.json",
-       "not a job file (a document with none of the job keys: project, volts, load, ...)", K::NotAJob},
-      {"[1, 2, 3]", "list.json", "not a job file (a JSON list, not a table of job keys)", K::NotAJob},
+       "not a job file (a document with none of the job keys: project, volts, load, ...)",
+       K::NotAJob},
+      {"[1, 2, 3]", "list.json", "not a job file (a JSON list, not a table of job keys)",
+       K::NotAJob},
       {"[package]\nname = \"x\"\n", "Cargo.toml",
-       "not a job file (a document with none of the job keys: project, volts, load, ...)", K::NotAJob},
+       "not a job file (a document with none of the job keys: project, volts, load, ...)",
+       K::NotAJob},
       {"", "EMPTY.GSC", "line 1: ends before the project name", K::DamagedConfiguration},
       {"root:x:0:0:root\ndaemon:x\nbin:x\nsys:x:3:3\n", "PASSWD.GSC",
        "line 4: volts and phase choice \"sys:x:3:3\" is not a number", K::DamagedConfiguration},
