@@ -16,8 +16,8 @@ std::optional<int> wholeNumberOf(std::string_view text) {
   return value;
 }
 
-CLI::Validator wholeNumberFrom(int lowest, int highest) {
-  return CLI::Validator(
+ArgumentCheck wholeNumberFrom(int lowest, int highest) {
+  return ArgumentCheck{
       [lowest, highest](std::string& text) -> std::string {
         const std::optional<int> value = wholeNumberOf(text);
         if (!value) return text + " is not a whole number";
@@ -26,14 +26,14 @@ CLI::Validator wholeNumberFrom(int lowest, int highest) {
         }
         return {};
       },
-      std::to_string(lowest) + "-" + std::to_string(highest));
+      std::to_string(lowest) + "-" + std::to_string(highest)};
 }
 
-void addOptionNumber(CLI::App& verb, int& option) {
-  verb.add_option("--option", option, "The option number, as the option viewer lists it")
-      ->required()
-      ->type_name("N")
-      ->check(wholeNumberFrom(1, sizing::MaxOptions));
+void addOptionNumber(VerbArguments& verb, int& option) {
+  verb.option("--option", option, "The option number, as the option viewer lists it")
+      .required()
+      .typeName("N")
+      .check(wholeNumberFrom(1, sizing::MaxOptions));
 }
 
 }  // namespace planka::cli

@@ -9,9 +9,10 @@
 // whole numbers, so that no spelling is read as a value the user did not write (1e308 once
 // became 0).
 
-#include <CLI/CLI.hpp>
 #include <optional>
 #include <string_view>
+
+#include "cli/arguments/verb_arguments.h"
 
 namespace planka::cli {
 
@@ -20,10 +21,10 @@ namespace planka::cli {
 std::optional<int> wholeNumberOf(std::string_view text);
 
 // A whole number from `lowest` to `highest`.
-CLI::Validator wholeNumberFrom(int lowest, int highest);
+ArgumentCheck wholeNumberFrom(int lowest, int highest);
 
 // Adds "--option N" (required), the option number of a sizing, 1 to the most options a sizing
 // can find; whether the job has that many is checked against its sizing.
-void addOptionNumber(CLI::App& verb, int& option);
+void addOptionNumber(VerbArguments& verb, int& option);
 
 }  // namespace planka::cli

@@ -1,11 +1,9 @@
 #include "cli/formats/output_format.h"
 
-#include <CLI/CLI.hpp>
-
 namespace planka::cli {
 
-void addFormatOption(CLI::App& verb, OutputFormat& format) {
-  verb.add_option_function<std::string>(
+void addFormatOption(VerbArguments& verb, OutputFormat& format) {
+  verb.option(
           "--format",
           [&format](const std::string& name) {
             format = name == "json"  ? OutputFormat::Json
@@ -13,8 +11,8 @@ void addFormatOption(CLI::App& verb, OutputFormat& format) {
                                      : OutputFormat::Text;
           },
           "Output format: text (default), json or csv")
-      ->type_name("FORMAT")
-      ->check(CLI::IsMember({"text", "json", "csv"}));
+      .typeName("FORMAT")
+      .oneOf({"text", "json", "csv"});
 }
 
 }  // namespace planka::cli

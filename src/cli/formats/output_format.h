@@ -4,15 +4,13 @@
 
 #include <string>
 
-namespace CLI {
-class App;
-}
+#include "cli/arguments/verb_arguments.h"
 
 namespace planka::cli {
 
 enum class OutputFormat { Text, Json, Csv };
 
 // Adds "--format text|json|csv" (default text) to a verb, bound to `format`.
-void addFormatOption(CLI::App& verb, OutputFormat& format);
+void addFormatOption(VerbArguments& verb, OutputFormat& format);
 
 }  // namespace planka::cli

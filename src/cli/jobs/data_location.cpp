@@ -1,7 +1,5 @@
 #include "cli/jobs/data_location.h"
 
-#include <CLI/CLI.hpp>
-
 #include "cli/arguments/command_error.h"
 #include "cli/output/pdf_helper.h"
 #include "common/platform/failure.h"
@@ -101,13 +99,13 @@ std::vector<std::string> modelDataFiles(const std::string& directory) {
   return paths;
 }
 
-void addDataOption(CLI::App& verb, std::string& dataOption) {
-  verb.add_option("--data", dataOption,
+void addDataOption(VerbArguments& verb, std::string& dataOption) {
+  verb.option("--data", dataOption,
                   "Directory of the model data files (MODELDAT.DAT, MODEL.BIN, RUNKW.BIN, and "
                   "fuel_rates.csv and load_acceptance.csv when it has them); "
                   "default: the current directory when it holds them, else the data shipped "
                   "with the programs")
-      ->type_name("DIR");
+      .typeName("DIR");
 }
 
 }  // namespace planka::cli

@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments/verb_arguments.h"
 #include "sizing/engine/model_data.h"
-
-namespace CLI {
-class App;
-}
 
 namespace planka::cli {
 
@@ -42,6 +39,6 @@ sizing::ModelData loadModelDataFrom(const std::string& directory);
 std::vector<std::string> modelDataFiles(const std::string& directory);
 
 // Adds "--data DIR" to a verb, bound to `dataOption`.
-void addDataOption(CLI::App& verb, std::string& dataOption);
+void addDataOption(VerbArguments& verb, std::string& dataOption);
 
 }  // namespace planka::cli

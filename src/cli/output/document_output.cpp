@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -80,12 +79,12 @@ void writeStream(int fd, const std::string& name, std::string_view bytes) {
 
 std::optional<int> DocumentOutput::stream() const { return streamDescriptorOf(file); }
 
-void addDocumentOutputOptions(CLI::App& verb, DocumentOutput& output) {
-  verb.add_option("-o,--output", output.file,
+void addDocumentOutputOptions(VerbArguments& verb, DocumentOutput& output) {
+  verb.option("-o,--output", output.file,
                   "Write the document to FILE (complete or not at all) instead of standard "
                   "output; - (and /dev/stdout, /dev/stderr, /dev/fd/N) is that stream")
-      ->type_name("FILE");
-  verb.add_flag("--force", output.force,
+      .typeName("FILE");
+  verb.flag("--force", output.force,
                 "Replace FILE when it exists and is a regular file (once the new one is whole); "
                 "a link is written through to a file of yours");
 }

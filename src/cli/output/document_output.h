@@ -12,9 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace CLI {
-class App;
-}
+#include "cli/arguments/verb_arguments.h"
 
 namespace planka::cli {
 
@@ -29,7 +27,7 @@ struct DocumentOutput {
 };
 
 // Adds "-o,--output FILE" and "--force" to a verb, bound to `output`.
-void addDocumentOutputOptions(CLI::App& verb, DocumentOutput& output);
+void addDocumentOutputOptions(VerbArguments& verb, DocumentOutput& output);
 
 // Writes the whole document; CommandError "FILE: reason" (or "standard output: reason") when
 // it cannot, with nothing written to the file. `inputs` are the files the document is made from

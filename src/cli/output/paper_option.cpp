@@ -1,13 +1,11 @@
 #include "cli/output/paper_option.h"
 
-#include <CLI/CLI.hpp>
-
 namespace planka::cli {
 
-CLI::Option* addPaperOption(CLI::App& verb, std::string& paper, const std::string& help) {
-  return verb.add_option("--paper", paper, help)
-      ->type_name("letter|a4")
-      ->transform(CLI::IsMember({"letter", "a4"}, CLI::ignore_case));
+Argument addPaperOption(VerbArguments& verb, std::string& paper, const std::string& help) {
+  Argument option = verb.option("--paper", paper, help);
+  option.typeName("letter|a4").oneOf({"letter", "a4"}, true);
+  return option;
 }
 
 }  // namespace planka::cli

@@ -4,15 +4,12 @@
 
 #include <string>
 
-namespace CLI {
-class App;
-class Option;
-}  // namespace CLI
+#include "cli/arguments/verb_arguments.h"
 
 namespace planka::cli {
 
 // Adds "--paper letter|a4" to a verb, bound to `paper` (lower case once given), with its help
 // text; the option is returned for the verb's own conditions on it.
-CLI::Option* addPaperOption(CLI::App& verb, std::string& paper, const std::string& help);
+Argument addPaperOption(VerbArguments& verb, std::string& paper, const std::string& help);
 
 }  // namespace planka::cli

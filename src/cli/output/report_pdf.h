@@ -7,13 +7,10 @@
 
 #include <string>
 
+#include "cli/arguments/verb_arguments.h"
 #include "cli/output/document_output.h"
 #include "cli/jobs/sized_job.h"
 #include "sizing/engine/model_data.h"
-
-namespace CLI {
-class App;
-}
 
 namespace planka::cli {
 
@@ -23,7 +20,7 @@ struct ReportPdfOptions {
 };
 
 // Adds "--pdf" and "--paper letter|a4" (with --pdf only) to the report verb.
-void addReportPdfOptions(CLI::App& verb, ReportPdfOptions& options);
+void addReportPdfOptions(VerbArguments& verb, ReportPdfOptions& options);
 
 // What the report verb writes: the report's bytes, or with --pdf the PDF of `report` followed by
 // the chart page. A PDF is refused for standard output that is a terminal (a usage error); a

@@ -5,7 +5,6 @@
 // extension left out and named on standard error. Every conversion is read back before it is
 // written, and one that would not give the same job is refused.
 
-#include <CLI/CLI.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,27 +114,29 @@ void runJob(const JobOptions& options) {
   for (const std::string& item : dropped) writeErrorLine(options.job + ": dropped " + item);
 }
 
+void defineJob(VerbArguments& verb) {
+  auto options = std::make_shared<JobOptions>();
+  verb.option("job", options->job, "The job (.GSC, .toml or .json)")
+      .required()
+      .typeName("JOB");
+  verb.option("--format", options->format, "The form to write: gsc, toml or json")
+      .typeName("gsc|toml|json")
+      .oneOf({"gsc", "toml", "json"});
+  verb.flag("--drop-extensions", options->dropExtensions,
+            "Writing a .GSC, leave out what it cannot hold (starting methods, UPS and drive "
+            "figures, tank, class, frequency), naming each on standard error");
+  addDocumentOutputOptions(verb, options->output);
+  verb.run([options] { runJob(*options); });
+}
+
 }  // namespace
 
-void addJobVerb(CLI::App& app) {
-  auto options = std::make_shared<JobOptions>();
-  CLI::App* verb = app.add_subcommand(
-      "job",
-      "Convert a job between its forms: a saved configuration (.GSC), a TOML job and a JSON job. "
-      "The form is --format, else OUT's extension, else TOML on standard output. A .GSC becomes "
-      "TOML or JSON without loss; a TOML or JSON job becomes a .GSC when it has at most 18 lines "
-      "and no extension (or with --drop-extensions, each one named on standard error)");
-  verb->add_option("job", options->job, "The job (.GSC, .toml or .json)")
-      ->required()
-      ->type_name("JOB");
-  verb->add_option("--format", options->format, "The form to write: gsc, toml or json")
-      ->type_name("gsc|toml|json")
-      ->check(CLI::IsMember({"gsc", "toml", "json"}));
-  verb->add_flag("--drop-extensions", options->dropExtensions,
-                 "Writing a .GSC, leave out what it cannot hold (starting methods, UPS and drive "
-                 "figures, tank, class, frequency), naming each on standard error");
-  addDocumentOutputOptions(*verb, options->output);
-  verb->callback([options] { runJob(*options); });
-}
+const VerbDefinition JobVerb{
+    "job",
+    "Convert a job between its forms: a saved configuration (.GSC), a TOML job and a JSON job. "
+    "The form is --format, else OUT's extension, else TOML on standard output. A .GSC becomes "
+    "TOML or JSON without loss; a TOML or JSON job becomes a .GSC when it has at most 18 lines "
+    "and no extension (or with --drop-extensions, each one named on standard error)",
+    defineJob};
 
 }  // namespace planka::cli

@@ -1,7 +1,6 @@
 // planka models: the generator range as the sizing sees it, every model row with its texts and
 // numbers, read from the same model data files.
 
-#include <CLI/CLI.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -143,14 +142,16 @@ void runModels(const ModelsOptions& options) {
   }
 }
 
+void defineModels(VerbArguments& verb) {
+  auto options = std::make_shared<ModelsOptions>();
+  addDataOption(verb, options->data);
+  addFormatOption(verb, options->format);
+  verb.run([options] { runModels(*options); });
+}
+
 }  // namespace
 
-void addModelsVerb(CLI::App& app) {
-  auto options = std::make_shared<ModelsOptions>();
-  CLI::App* verb = app.add_subcommand("models", "List the generator range as the sizing sees it");
-  addDataOption(*verb, options->data);
-  addFormatOption(*verb, options->format);
-  verb->callback([options] { runModels(*options); });
-}
+const VerbDefinition ModelsVerb{"models", "List the generator range as the sizing sees it",
+                                defineModels};
 
 }  // namespace planka::cli

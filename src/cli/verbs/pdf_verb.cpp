@@ -5,10 +5,10 @@
 
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "cli/arguments/command_error.h"
@@ -126,34 +126,36 @@ void runPdf(PdfOptions options) {
   }
 }
 
+void definePdf(VerbArguments& verb) {
+  auto options = std::make_shared<PdfOptions>();
+  verb.option("FILE", options->input,
+              "The document, or - for standard input; the PDF is FILE with .pdf added "
+              "(JOB.OPT.pdf) unless -o or --out-dir is given (standard output for -)")
+      .required()
+      .typeName("FILE|-");
+  addDocumentOutputOptions(verb, options->output);
+  Argument outDir =
+      verb.option("--out-dir", options->outDirectory,
+                  "Write the PDF into DIR as KIND-YYYYMMDD-HHMMSS.pdf (a suffix -2, -3, ... "
+                  "when that name is taken; no file is ever replaced)")
+          .typeName("DIR");
+  verb.flag("--make-dir", options->makeDirectory,
+            "Make DIR of --out-dir when it is missing (the default printer's prints/)")
+      .needs(outDir);
+  outDir.excludes(verb.defined("--output"));
+  outDir.excludes(verb.defined("--force"));
+  addPaperOption(verb, options->paper, "Paper size (default letter)");
+  verb.run([options] { runPdf(*options); });
+}
+
 }  // namespace
 
-void addPdfVerb(CLI::App& app) {
-  auto options = std::make_shared<PdfOptions>();
-  CLI::App* verb = app.add_subcommand(
-      "pdf",
-      "A .TSP, .OPT or .GSP document as PDF: one page for each of its pages, in DejaVu Sans Mono "
-      "(fonts-dejavu-core), embedded.\n"
-      "As the printer of the programs: PLANKA_PRINTER='|planka pdf --out-dir DIR -' writes each "
-      "printed job as DIR/KIND-YYYYMMDD-HHMMSS.pdf.");
-  verb->add_option("FILE", options->input,
-                   "The document, or - for standard input; the PDF is FILE with .pdf added "
-                   "(JOB.OPT.pdf) unless -o or --out-dir is given (standard output for -)")
-      ->required()
-      ->type_name("FILE|-");
-  addDocumentOutputOptions(*verb, options->output);
-  CLI::Option* outDir =
-      verb->add_option("--out-dir", options->outDirectory,
-                       "Write the PDF into DIR as KIND-YYYYMMDD-HHMMSS.pdf (a suffix -2, -3, ... "
-                       "when that name is taken; no file is ever replaced)")
-          ->type_name("DIR");
-  verb->add_flag("--make-dir", options->makeDirectory,
-                 "Make DIR of --out-dir when it is missing (the default printer's prints/)")
-      ->needs(outDir);
-  outDir->excludes(verb->get_option("--output"));
-  outDir->excludes(verb->get_option("--force"));
-  addPaperOption(*verb, options->paper, "Paper size (default letter)");
-  verb->callback([options] { runPdf(*options); });
-}
+const VerbDefinition PdfVerb{
+    "pdf",
+    "A .TSP, .OPT or .GSP document as PDF: one page for each of its pages, in DejaVu Sans Mono "
+    "(fonts-dejavu-core), embedded.\n"
+    "As the printer of the programs: PLANKA_PRINTER='|planka pdf --out-dir DIR -' writes each "
+    "printed job as DIR/KIND-YYYYMMDD-HHMMSS.pdf.",
+    definePdf};
 
 }  // namespace planka::cli

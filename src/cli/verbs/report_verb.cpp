@@ -1,7 +1,6 @@
 // planka report JOB.GSC --option N: the option report of one option, the bytes the option
 // viewer's [ALT]+[P] writes to a .OPT file for the same job after [F10].
 
-#include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,20 +38,23 @@ void runReport(const ReportOptions& options) {
                 inputs);
 }
 
+void defineReport(VerbArguments& verb) {
+  auto options = std::make_shared<ReportOptions>();
+  verb.option("job", options->job,
+              "The job: a saved configuration (.GSC) or a job file (.toml, .json)")
+      .required()
+      .typeName("JOB");
+  addOptionNumber(verb, options->option);
+  addDataOption(verb, options->data);
+  addDocumentOutputOptions(verb, options->output);
+  addReportPdfOptions(verb, options->pdf);
+  verb.run([options] { runReport(*options); });
+}
+
 }  // namespace
 
-void addReportVerb(CLI::App& app) {
-  auto options = std::make_shared<ReportOptions>();
-  CLI::App* verb = app.add_subcommand(
-      "report", "Write the option report of option N of a saved job (the bytes of a .OPT file)");
-  verb->add_option("job", options->job, "The job: a saved configuration (.GSC) or a job file (.toml, .json)")
-      ->required()
-      ->type_name("JOB");
-  addOptionNumber(*verb, options->option);
-  addDataOption(*verb, options->data);
-  addDocumentOutputOptions(*verb, options->output);
-  addReportPdfOptions(*verb, options->pdf);
-  verb->callback([options] { runReport(*options); });
-}
+const VerbDefinition ReportVerb{
+    "report", "Write the option report of option N of a saved job (the bytes of a .OPT file)",
+    defineReport};
 
 }  // namespace planka::cli

@@ -3,7 +3,6 @@
 // document or CSV, each job written as soon as it is sized. A job that cannot be read is an
 // error naming it, and the other jobs go on; a job with no adequate set is a result.
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -82,20 +81,15 @@ void runSize(const SizeOptions& options) {
   }
 }
 
-}  // namespace
-
-void addSizeVerb(CLI::App& app) {
+void defineSize(VerbArguments& verb) {
   auto options = std::make_shared<SizeOptions>();
-  CLI::App* verb = app.add_subcommand(
-      "size",
-      "Size saved jobs: each job's configuration, its loads as the sizing leaves them, the "
-      "totals and every option with the option viewer's figures");
-  verb->add_option("jobs", options->jobs, "Jobs: saved configurations (.GSC) or job files (.toml, .json)")
-      ->required()
-      ->type_name("JOB");
-  addDataOption(*verb, options->data);
-  addFormatOption(*verb, options->format);
-  verb->add_option_function<std::string>(
+  verb.option("jobs", options->jobs,
+              "Jobs: saved configurations (.GSC) or job files (.toml, .json)")
+      .required()
+      .typeName("JOB");
+  addDataOption(verb, options->data);
+  addFormatOption(verb, options->format);
+  verb.option(
           "--table",
           [options](const std::string& name) {
             options->table = name == "loads"   ? CsvTable::Loads
@@ -104,9 +98,17 @@ void addSizeVerb(CLI::App& app) {
           },
           "The table of --format csv: one row per option (options, the default), per load line "
           "(loads) or per starting step (steps)")
-      ->type_name("TABLE")
-      ->check(CLI::IsMember({"options", "loads", "steps"}));
-  verb->callback([options] { runSize(*options); });
+      .typeName("TABLE")
+      .oneOf({"options", "loads", "steps"});
+  verb.run([options] { runSize(*options); });
 }
+
+}  // namespace
+
+const VerbDefinition SizeVerb{
+    "size",
+    "Size saved jobs: each job's configuration, its loads as the sizing leaves them, the totals "
+    "and every option with the option viewer's figures",
+    defineSize};
 
 }  // namespace planka::cli

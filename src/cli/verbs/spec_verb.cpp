@@ -2,7 +2,6 @@
 // six-page generator set specification, the bytes PLANKA03 writes for the same job, option and
 // answers to the specification request.
 
-#include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,33 +35,36 @@ void runSpec(const SpecOptions& options) {
                 gensetSpecificationBytes(sized, options.option, models, options.answers), inputs);
 }
 
+void defineSpec(VerbArguments& verb) {
+  auto options = std::make_shared<SpecOptions>();
+  verb.option("job", options->job,
+              "The job: a saved configuration (.GSC) or a job file (.toml, .json)")
+      .required()
+      .typeName("JOB");
+  addOptionNumber(verb, options->option);
+  verb.option("--cooling", options->answers.cooling,
+              "Cooling system: 1 unit mounted radiator, 2 remote radiator, 3 heat exchanger")
+      .typeName("1-3");
+  verb.option("--governor", options->answers.governor,
+              "Governor: 1 isochronous, 2 standard (5% frequency regulation)")
+      .typeName("1-2");
+  verb.option("--day-tank", options->answers.dayTank,
+              "Day tank capacity in gallons as the document lists it (8gal, 10gal, 20gal, "
+              "25gal, 50gal, 75gal, 100gal, 150gal, 200gal, 275gal, 350gal, 400gal, 450gal, "
+              "500gal, 550gal, 600gal), or its choice number 1 to 16 in that order")
+      .typeName("GALLONSgal|1-16");
+  addDataOption(verb, options->data);
+  addDocumentOutputOptions(verb, options->output);
+  verb.run([options] { runSpec(*options); });
+}
+
 }  // namespace
 
-void addSpecVerb(CLI::App& app) {
-  auto options = std::make_shared<SpecOptions>();
-  CLI::App* verb = app.add_subcommand(
-      "spec",
-      "Write the generator set specification of option N of a saved job (the bytes of a .GSP "
-      "file). The answers are given exactly when the specification request asks them: "
-      "--cooling for a liquid-cooled set, --governor always, --day-tank for a diesel job");
-  verb->add_option("job", options->job, "The job: a saved configuration (.GSC) or a job file (.toml, .json)")
-      ->required()
-      ->type_name("JOB");
-  addOptionNumber(*verb, options->option);
-  verb->add_option("--cooling", options->answers.cooling,
-                   "Cooling system: 1 unit mounted radiator, 2 remote radiator, 3 heat exchanger")
-      ->type_name("1-3");
-  verb->add_option("--governor", options->answers.governor,
-                   "Governor: 1 isochronous, 2 standard (5% frequency regulation)")
-      ->type_name("1-2");
-  verb->add_option("--day-tank", options->answers.dayTank,
-                   "Day tank capacity in gallons as the document lists it (8gal, 10gal, 20gal, "
-                   "25gal, 50gal, 75gal, 100gal, 150gal, 200gal, 275gal, 350gal, 400gal, 450gal, "
-                   "500gal, 550gal, 600gal), or its choice number 1 to 16 in that order")
-      ->type_name("GALLONSgal|1-16");
-  addDataOption(*verb, options->data);
-  addDocumentOutputOptions(*verb, options->output);
-  verb->callback([options] { runSpec(*options); });
-}
+const VerbDefinition SpecVerb{
+    "spec",
+    "Write the generator set specification of option N of a saved job (the bytes of a .GSP "
+    "file). The answers are given exactly when the specification request asks them: "
+    "--cooling for a liquid-cooled set, --governor always, --day-tank for a diesel job",
+    defineSpec};
 
 }  // namespace planka::cli

@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -49,17 +48,22 @@ void startSystem(const std::string& folder) {
   throw fileError(program, std::string("cannot be started: ") + std::strerror(errno));
 }
 
-void addStartVerb(CLI::App& app) {
+namespace {
+
+void defineStart(VerbArguments& verb) {
   auto folder = std::make_shared<std::string>(".");
-  CLI::App* verb = app.add_subcommand(
-      "start",
-      "Start the system (PLANKA01) in the job folder DIR, by default the current one; DIR is "
-      "made when missing, and the shipped data files it lacks (SETUP.INT, MODELDAT.DAT, "
-      "MODEL.BIN, RUNKW.BIN, fuel_rates.csv, load_acceptance.csv) are copied into it, while "
-      "files already there are kept. This is also what planka does with no verb.");
-  verb->add_option("DIR", *folder, "The job folder (default: the current folder)")
-      ->type_name("DIR");
-  verb->callback([folder] { startSystem(*folder); });
+  verb.option("DIR", *folder, "The job folder (default: the current folder)").typeName("DIR");
+  verb.run([folder] { startSystem(*folder); });
 }
+
+}  // namespace
+
+const VerbDefinition StartVerb{
+    "start",
+    "Start the system (PLANKA01) in the job folder DIR, by default the current one; DIR is "
+    "made when missing, and the shipped data files it lacks (SETUP.INT, MODELDAT.DAT, "
+    "MODEL.BIN, RUNKW.BIN, fuel_rates.csv, load_acceptance.csv) are copied into it, while "
+    "files already there are kept. This is also what planka does with no verb.",
+    defineStart};
 
 }  // namespace planka::cli

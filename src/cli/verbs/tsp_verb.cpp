@@ -1,7 +1,6 @@
 // planka tsp --switch PART[:QTY]... [--accessory N[:QTY]...]: the transfer switch
 // specification, the bytes PLANKA01 writes for the same switches and accessories.
 
-#include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,30 +20,31 @@ struct TspOptions {
   DocumentOutput output;
 };
 
-}  // namespace
-
-void addTspVerb(CLI::App& app) {
+void defineTsp(VerbArguments& verb) {
   auto options = std::make_shared<TspOptions>();
-  CLI::App* verb =
-      app.add_subcommand("tsp", "Write a transfer switch specification (the bytes of a .TSP file)");
-  verb->add_option("--switch", options->switches,
-                   "A switch by part number, e.g. T-464342-0400:2 for two (quantity 1 to 9, "
-                   "default 1); up to 14, in the order of the document")
-      ->required()
-      ->type_name("PART[:QTY]")
-      ->allow_extra_args(false);
-  verb->add_option("--accessory", options->accessories,
-                   "An optional accessory by its number in the selection list (10 to 23), with "
-                   "its quantity (1 to 9, default 1); the standard accessories 1 to 9 are always "
-                   "included, one for each switch")
-      ->type_name("N[:QTY]")
-      ->allow_extra_args(false);
-  addDocumentOutputOptions(*verb, options->output);
-  verb->footer([] { return "\n" + transferTablesHelp(); });
-  verb->callback([options] {
+  verb.option("--switch", options->switches,
+              "A switch by part number, e.g. T-464342-0400:2 for two (quantity 1 to 9, "
+              "default 1); up to 14, in the order of the document")
+      .required()
+      .typeName("PART[:QTY]")
+      .oneValueEach();
+  verb.option("--accessory", options->accessories,
+              "An optional accessory by its number in the selection list (10 to 23), with "
+              "its quantity (1 to 9, default 1); the standard accessories 1 to 9 are always "
+              "included, one for each switch")
+      .typeName("N[:QTY]")
+      .oneValueEach();
+  addDocumentOutputOptions(verb, options->output);
+  verb.footer([] { return "\n" + transferTablesHelp(); });
+  verb.run([options] {
     writeDocument(options->output,
                   transferSpecificationBytes(options->switches, options->accessories));
   });
 }
+
+}  // namespace
+
+const VerbDefinition TspVerb{
+    "tsp", "Write a transfer switch specification (the bytes of a .TSP file)", defineTsp};
 
 }  // namespace planka::cli
