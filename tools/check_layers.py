@@ -7,7 +7,9 @@ quoted includes, and through the includes of those headers in turn; reaching a c
 screen header (or a curses header) is a violation, reported with the file, the include and
 the chain of headers that led there. The command line must also not link the terminal
 library, curses or a library of screens: given the link closure that CMake writes for the planka command
-(--links), any such item in it is a violation too.
+(--links), any such item in it is a violation too, and so is the PDF side (planka_pdf, the
+graphics libraries) in planka's own closure, which only its PDF helper may hold. CLI11 is
+included by cli/arguments/command_line.cpp alone.
 
     check_layers.py --source SRC [--links FILE...]     exit 0 when clean, 1 with the violations
 
@@ -45,6 +47,12 @@ CURSES_HEADERS = {"curses.h", "ncurses.h", "term.h", "termcap.h", "unctrl.h", "p
 # screens and programs.
 FORBIDDEN_LINKS = re.compile(
     r"^(planka_terminal|planka_menu|planka_\w+_screens|planka_genspec_program)$|curses|tinfo")
+
+# What the planka command itself must not link: the PDF side, which only its PDF helper holds,
+# so that a verb that writes no PDF starts without the graphics libraries.
+GRAPHICS_LINKS = re.compile(r"^(planka_pdf|planka_cli_pdf)$|PDF_GRAPHICS|cairo|pango|fontconfig")
+# The one unit that compiles CLI11; the verbs describe their arguments to it.
+CLI11_UNIT = "cli/arguments/command_line.cpp"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 SOURCE_SUFFIXES = (".cpp", ".h", ".hpp", ".cc")
@@ -129,6 +137,23 @@ def check_sources(source_root):
     return problems
 
 
+def check_cli11(source_root):
+    problems = []
+    for directory, _, files in sorted(os.walk(os.path.join(source_root, "cli"))):
+        for name in sorted(files):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            path = os.path.relpath(os.path.join(directory, name), source_root)
+            if path == CLI11_UNIT:
+                continue
+            with open(os.path.join(source_root, path), encoding="utf-8", errors="replace") as f:
+                for kind, header in INCLUDE.findall(f.read()):
+                    if kind == "<" and header.startswith("CLI/"):
+                        problems.append(f"src/{path}: includes {header} (CLI11 is compiled in "
+                                        f"{CLI11_UNIT} only)")
+    return problems
+
+
 def check_links(links_file):
     try:
         with open(links_file, encoding="utf-8") as f:
@@ -137,8 +162,12 @@ def check_links(links_file):
         return [f"{links_file}: cannot read the link closure ({error.strerror})"]
     # The first line names the target; the rest is what it links, directly or not.
     target, linked = items[0], items[1:]
-    return [f"{target} links {item}, which is console code" for item in linked
-            if FORBIDDEN_LINKS.search(os.path.basename(item))]
+    problems = [f"{target} links {item}, which is console code" for item in linked
+                if FORBIDDEN_LINKS.search(os.path.basename(item))]
+    if target == "planka":
+        problems += [f"{target} links {item}, which holds the graphics libraries (the PDF "
+                     f"helper's)" for item in linked if GRAPHICS_LINKS.search(item)]
+    return problems
 
 
 def main():
@@ -147,7 +176,7 @@ def main():
     parser.add_argument("--links", nargs="+", default=[],
                         help="the link closures of the planka commands (from CMake)")
     args = parser.parse_args()
-    problems = check_sources(args.source)
+    problems = check_sources(args.source) + check_cli11(args.source)
     for links in args.links:
         problems += check_links(links)
     for problem in problems:

@@ -2,7 +2,8 @@
 """The layering check catches what it is there for: run on a small fixture tree, it names each
 console include reached from a no-console folder (directly, through a chain of headers, by a
 relative path, a curses header) with its chain, lets the screens include the console, ends on an
-include cycle, and refuses a link closure that holds the terminal library; the same tree without
+include cycle, names CLI11 included by a verb rather than the command line unit, and refuses a
+link closure of planka that holds the terminal library or the PDF library; the same tree without
 the faults passes.
 
     check_layers_test.py CHECK_LAYERS_PY
@@ -26,6 +27,9 @@ FIXTURE = {
     # A relative include of a program's dialogue from the pages.
     "genspec/pages/page.cpp": '#include "../program/dialogue.h"\n',
     "genspec/program/dialogue.h": "#pragma once\n",
+    # CLI11 in a verb; allowed in the command line unit.
+    "cli/verbs/old_verb.cpp": "#include <CLI/CLI.hpp>\n",
+    "cli/arguments/command_line.cpp": "#include <CLI/CLI.hpp>\n",
     # Allowed: a screen includes the console; a document includes number formatting.
     "sizing/screens/viewer.cpp": '#include "common/platform/console.h"\n',
     "sizing/documents/report.cpp": '#include "common/format/number_format.h"\n',
@@ -45,6 +49,9 @@ EXPECTED = {
     "src/genspec/pages/page.cpp: includes genspec/program/dialogue.h (screen code) through "
     "genspec/pages/page.cpp -> genspec/program/dialogue.h",
     "planka links planka_terminal, which is console code",
+    "src/cli/verbs/old_verb.cpp: includes CLI/CLI.hpp (CLI11 is compiled in "
+    "cli/arguments/command_line.cpp only)",
+    "planka links planka_pdf, which holds the graphics libraries (the PDF helper's)",
 }
 
 
@@ -66,7 +73,7 @@ def main():
                 f.write(text)
         links = os.path.join(root, "links.txt")
         with open(links, "w", encoding="utf-8") as f:
-            f.write("planka\nplanka_cli\nplanka_terminal\nplanka_common\n")
+            f.write("planka\nplanka_cli\nplanka_terminal\nplanka_common\nplanka_pdf\n")
 
         status, lines = run(check, root, links)
         if status != 1:
@@ -79,7 +86,8 @@ def main():
         # the page no dialogue, the command no terminal library.
         for path, text in (("common/text/helper.h", "#pragma once\n"),
                            ("sizing/engine/raw_keys.cpp", '#include "sizing/engine/a.h"\n'),
-                           ("genspec/pages/page.cpp", '#include "page.h"\n')):
+                           ("genspec/pages/page.cpp", '#include "page.h"\n'),
+                           ("cli/verbs/old_verb.cpp", '#include "cli/verbs/verbs.h"\n')):
             with open(os.path.join(root, "src", path), "w", encoding="utf-8") as f:
                 f.write(text)
         with open(links, "w", encoding="utf-8") as f:
