@@ -82,7 +82,9 @@ int main() {
   }
   std::cout << ".SS Part numbers\n"
                "A switch is given by its part number,\n"
-               ".BR " << roff(partNumberPattern()) << " ,\n"
+               ".BR "
+            << roff(partNumberPattern())
+            << " ,\n"
                "each column's code in the place of its letters:\n";
   for (const PartNumberColumn& column : partNumberColumns()) {
     std::string text = column.heading + ":";

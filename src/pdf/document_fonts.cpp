@@ -22,7 +22,7 @@ const std::vector<std::string> kKnownFontDirectories{
 constexpr const char* kBoldFontFiles[] = {"DejaVuSansMono-Bold.ttf", "DejaVuSans-Bold.ttf"};
 
 bool isRegularFile(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 

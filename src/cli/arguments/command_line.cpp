@@ -146,8 +146,7 @@ class WrappingFormatter : public CLI::Formatter {
  public:
   std::string make_help(const CLI::App* app, std::string name,
                         CLI::AppFormatMode mode) const override {
-    return wrapHelp(CLI::Formatter::make_help(app, std::move(name), mode),
-                                 helpWidth());
+    return wrapHelp(CLI::Formatter::make_help(app, std::move(name), mode), helpWidth());
   }
 };
 

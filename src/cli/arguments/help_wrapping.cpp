@@ -92,7 +92,7 @@ std::string wrapHelp(std::string_view help, std::size_t width) {
 }
 
 std::size_t helpWidth() {
-  struct winsize size{};
+  struct winsize size {};
   if (!::isatty(STDOUT_FILENO)) return DefaultWidth;
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return DefaultWidth;
   return std::max<std::size_t>(size.ws_col, NarrowestHelp);

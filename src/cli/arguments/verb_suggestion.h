@@ -15,7 +15,8 @@ std::size_t editDistance(std::string_view from, std::string_view to);
 
 // The verb nearest to `word`, when it is near enough to be a slip: at most two edits, and fewer
 // than the word's own length; the first of the nearest on a tie. Nothing otherwise.
-std::optional<std::string> nearestVerb(std::string_view word, const std::vector<std::string>& verbs);
+std::optional<std::string> nearestVerb(std::string_view word,
+                                       const std::vector<std::string>& verbs);
 
 // The message for a first argument that is no verb: "WORD is not a verb; did you mean VERB?",
 // or with the verbs listed when none is near.

@@ -54,10 +54,10 @@ std::vector<PartNumberColumn> partNumberColumns() {
   std::vector<PartNumberColumn> columns;
   for (SwitchColumn column : kColumns) {
     const transfer::ColumnLayout& layout = transfer::columnLayout(column);
-    PartNumberColumn listed{std::string(layout.heading),
-                            std::string(static_cast<std::size_t>(layout.codeLength),
-                                        layout.heading.front()),
-                            {}};
+    PartNumberColumn listed{
+        std::string(layout.heading),
+        std::string(static_cast<std::size_t>(layout.codeLength), layout.heading.front()),
+        {}};
     for (int option = 1; option <= transfer::optionCount(column); ++option) {
       std::string text = textAfterCode(transfer::optionText(column, option));
       if (column == SwitchColumn::Poles && option == transfer::kOverlappingNeutralOption) {
@@ -106,8 +106,8 @@ std::string transferTablesHelp() {
   }
   out += "\nPart numbers (--switch PART), " + partNumberPattern() + ":\n";
   for (const PartNumberColumn& column : partNumberColumns()) {
-    std::string line = "  " + column.letters + std::string(6 - column.letters.size(), ' ') +
-                       column.heading + ":";
+    std::string line =
+        "  " + column.letters + std::string(6 - column.letters.size(), ' ') + column.heading + ":";
     const char* separator = " ";
     for (const PartNumberCode& code : column.codes) {
       line += separator + code.code + " " + utf8FromCp437(code.text);

@@ -45,8 +45,8 @@ void handOverToPdfHelper() {
   argv.push_back(nullptr);
   std::cout.flush();
   ::execv(helper.c_str(), argv.data());
-  throw fileError(helper, std::string("the PDF helper of planka cannot be started: ") +
-                              std::strerror(errno));
+  throw fileError(
+      helper, std::string("the PDF helper of planka cannot be started: ") + std::strerror(errno));
 }
 
 }  // namespace planka::cli

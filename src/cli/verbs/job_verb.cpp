@@ -116,9 +116,7 @@ void runJob(const JobOptions& options) {
 
 void defineJob(VerbArguments& verb) {
   auto options = std::make_shared<JobOptions>();
-  verb.option("job", options->job, "The job (.GSC, .toml or .json)")
-      .required()
-      .typeName("JOB");
+  verb.option("job", options->job, "The job (.GSC, .toml or .json)").required().typeName("JOB");
   verb.option("--format", options->format, "The form to write: gsc, toml or json")
       .typeName("gsc|toml|json")
       .oneOf({"gsc", "toml", "json"});

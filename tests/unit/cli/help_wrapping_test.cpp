@@ -30,11 +30,11 @@ TEST(WrapHelp, BreaksAtBlanksUnderTheTextOfEachLine) {
        "  planka spec JOB.GSC --option\n    2 -o JOB.GSP"},
       {"a labelled line goes on under its text", "  10  Pushbutton retransfer to normal", 26,
        "  10  Pushbutton\n      retransfer to normal"},
-      {"a list breaks after a comma", "Days: 1 8 gal, 2 10, 3 20", 22, "Days: 1 8 gal, 2 10,\n3 20"},
+      {"a list breaks after a comma", "Days: 1 8 gal, 2 10, 3 20", 22,
+       "Days: 1 8 gal, 2 10,\n3 20"},
       {"a word wider than the room stays whole", "see /usr/share/fonts/truetype/dejavu now", 12,
        "see\n/usr/share/fonts/truetype/dejavu\nnow"},
-      {"blanks at a break are dropped, others kept", "one.  two.  three", 10,
-       "one.  two.\nthree"},
+      {"blanks at a break are dropped, others kept", "one.  two.  three", 10, "one.  two.\nthree"},
       {"empty lines stay", "a\n\nb\n", 10, "a\n\nb\n"},
   };
   for (const WrapCase& c : cases) {
@@ -45,7 +45,8 @@ TEST(WrapHelp, BreaksAtBlanksUnderTheTextOfEachLine) {
 
 TEST(WrapHelp, NoLineOfALongHelpIsWiderThanTheWidth) {
   std::string help = "  --day-tank 1-16:NUMBER      Day tank capacity:";
-  for (int n = 1; n <= 16; ++n) help += " " + std::to_string(n) + " " + std::to_string(n * 25) + " gal,";
+  for (int n = 1; n <= 16; ++n)
+    help += " " + std::to_string(n) + " " + std::to_string(n * 25) + " gal,";
   for (std::size_t width : {40u, 61u, 80u, 132u}) {
     SCOPED_TRACE(width);
     const std::string wrapped = wrapHelp(help, width);
