@@ -22,9 +22,10 @@ constexpr std::string_view kLoadHeading =
 constexpr std::string_view kLoadMask =
     R"(  #### #### ### ####.## \  \ ######.## ######.##  \                            \)";
 // The second row of a line of a job that asks more than the screens: how it starts, its
-// locked-rotor kVA and, for a non-linear load, its sizing factor.
+// locked-rotor kVA and, for a non-linear load, its sizing factor. The method's text has room for
+// the longest ("vfd 1.125 x FLC, 6-pulse-filtered, factor 1.4"), and the row is 80 columns.
 constexpr std::string_view kLineDetailMask =
-    R"(       \                                  \ LOCKED ROTOR KVA ######.##)";
+    R"(       \                                            \ LOCKED ROTOR KVA ######.##)";
 constexpr std::string_view kStepHeading =
     "  STEP  START KVA    RUN KW  DEMAND KVA  LOCKED ROTOR DEMAND KVA";
 constexpr std::string_view kStepMask =

@@ -84,7 +84,11 @@ ExtendedLoadFigures computeExtendedLoadFigures(const std::vector<JobLoad>& loads
     const float horsepower = line.load.horsepower;
     const float quantity = line.load.quantity;
     while (j < RunningKwRows - 1 && horsepower > hp[j]) ++j;
-    if (givenInKw(line)) {
+    if (line.extension.kind == LoadKind::Ups) {
+      // A UPS is given by the input kW of one unit: the line runs at that times the quantity,
+      // as it starts at that times the quantity. (A "@" line keeps the screens' rule below.)
+      f.runningKw = horsepower * quantity;
+    } else if (givenInKw(line)) {
       // A load given in kW is its own running kW; its quantity counts only for starting.
       f.runningKw = horsepower;
     } else if (horsepower == hp[j]) {

@@ -168,13 +168,21 @@ TEST_F(ExtendedSizingTest, NonLinearLoadsRaiseTheAlternatorKwAndPassOverSmallAlt
   EXPECT_EQ(sizeExtendedJob(job, exact).options.options[1].modelRow, 1);
 }
 
-TEST_F(ExtendedSizingTest, AUpsRunsAtItsKwAndStartsAtItsKwTimesQuantityAsAKwLoad) {
-  setLines({{1, 2, 30, "@", ups(Rectifier::SixPulseFiltered)}});
-  addModel(100, 1000);
+TEST_F(ExtendedSizingTest, AUpsRunsAndStartsAtItsKwTimesQuantityWhereAKwLineRunsAtItsKwOnce) {
+  // Two 30 kW UPS units (6-pulse filtered, 1.4) beside a "@" line of 30 kW, quantity 2.
+  setLines({{1, 2, 30, "@", ups(Rectifier::SixPulseFiltered)}, {2, 2, 30, "@"}});
+  addModel(200, 1000);
   const ExtendedSizing s = sizeExtendedJob(job, models);
-  EXPECT_FLOAT_EQ(s.figures.lines[0].runningKw, 30);
-  EXPECT_FLOAT_EQ(s.figures.lines[0].startingKva, 60);
-  EXPECT_FLOAT_EQ(s.figures.alternatorKwRequired, 42);
+  ASSERT_EQ(s.figures.lines.size(), 2u);
+  const LineFigures& ups = s.figures.lines[0];  // step 1
+  const LineFigures& kw = s.figures.lines[1];   // step 2
+  ASSERT_EQ(ups.jobIndex, 0);
+  EXPECT_FLOAT_EQ(ups.runningKw, 60);
+  EXPECT_FLOAT_EQ(ups.startingKva, 60);
+  EXPECT_FLOAT_EQ(kw.runningKw, 30);
+  EXPECT_FLOAT_EQ(kw.startingKva, 60);
+  EXPECT_FLOAT_EQ(s.totals.totalRunningKw, 90);
+  EXPECT_FLOAT_EQ(s.figures.alternatorKwRequired, 60 * 1.4f + 30);
 }
 
 TEST_F(ExtendedSizingTest, AJobWithNoNonLinearLineRequiresItsRunningTotal) {
