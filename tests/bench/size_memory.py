@@ -31,9 +31,12 @@ RUNS = 3
 
 # The peak is measured by a small launcher of its own: the system counts the memory a process
 # had before it started the command (a copy of this interpreter, were it started from here) in
-# the command's peak, so the command is started from a process that holds next to nothing.
+# the command's peak, so the command is started from a process that holds next to nothing. It
+# starts the command without address space randomisation, which otherwise moves the peak from
+# run to run.
 LAUNCHER = r"""
 #include <stdio.h>
+#include <sys/personality.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +44,9 @@ int main(int argc, char** argv) {
   (void)argc;
   pid_t child = fork();
   if (child == 0) {
+    /* The same address space layout on every run, so that the peak is the same on every run
+       instead of varying by a few hundred KiB with where the system maps things. */
+    personality(ADDR_NO_RANDOMIZE);
     execv(argv[1], argv + 1);
     _exit(127);
   }
@@ -93,8 +99,7 @@ def main():
                                                "ratio", "ceiling"))
         for form in FORMATS:
             command = [planka, "size", "--data", data] + form
-            # The peak of one run varies by a few hundred KiB with where the system maps things:
-            # the median of three runs of each.
+            # The median of three runs of each, should the system still vary the layout.
             one = statistics.median(peak_kib(peak, command + ["HOSPITAL.GSC"], work)[0]
                                     for _ in range(RUNS))
             runs = [peak_kib(peak, command + batch, work) for _ in range(RUNS)]
