@@ -223,8 +223,9 @@ void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   note.size = LegendSize;
   note.wrapWidth = area.width();
   const std::string meaning =
-      std::string("A bar is the demand the sizing compares with the capability: the step's "
-                  "starting kVA") +
+      std::string(
+          "A bar is the demand the sizing compares with the capability: the step's "
+          "starting kVA") +
       (lockedRotor ? " (by each motor's starting method)" : "") +
       " plus the running kW of the steps started before it, the lighting included. It is "
       "therefore larger than the report's STEP TOTAL from step 2 on.";
@@ -271,8 +272,8 @@ void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
       lockedRotorTop = yOf(step.lockedRotorDemandKva);
       lockedRotorBox(cr, {centre - half, lockedRotorTop, centre + half, plot.bottom});
     }
-    const double labelTop =
-        bar(centre, step.demandKva, std::to_string(step.step), step.worst ? Style::Worst : Style::Step);
+    const double labelTop = bar(centre, step.demandKva, std::to_string(step.step),
+                                step.worst ? Style::Worst : Style::Step);
     if (behind) {
       // Its value above it, level, when that clears the demand's own label.
       LabelStyle style;

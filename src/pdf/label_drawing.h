@@ -16,10 +16,10 @@ struct LabelStyle {
   double size = 8;  // points
   Align align = Align::Left;
   bool bold = false;
-  double grey = 0;          // 0 black to 1 white
-  double wrapWidth = 0;     // wrap at this width (points); 0: one line
+  double grey = 0;            // 0 black to 1 white
+  double wrapWidth = 0;       // wrap at this width (points); 0: one line
   double ellipsizeWidth = 0;  // cut with "..." to this width; 0: never cut
-  bool upwards = false;     // turned a quarter left, its start at (x, y)
+  bool upwards = false;       // turned a quarter left, its start at (x, y)
 };
 
 struct LabelSize {

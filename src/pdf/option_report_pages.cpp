@@ -11,8 +11,8 @@ namespace planka::pdf {
 std::vector<PageBuilder> optionReportPages(const OptionReportFigures& figures) {
   std::vector<PageBuilder> pages;
   pages.push_back(chartPage(sizingChartOf(figures.report, figures.sizing.figures)));
-  pages.push_back(fuelStepsPage(
-      fuelStepsPageOf(figures.job, figures.sizing, figures.option, figures.models)));
+  pages.push_back(
+      fuelStepsPage(fuelStepsPageOf(figures.job, figures.sizing, figures.option, figures.models)));
   pages.push_back([table = startingMethodsTableOf(figures.report, figures.sizing)](
                       PdfCanvas& canvas) { drawStartingMethodsPages(canvas, table); });
   return pages;

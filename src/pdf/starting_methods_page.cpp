@@ -121,18 +121,22 @@ constexpr double LineHeight = 10.5;  // of one line of a row's text
 constexpr double RowGap = 2.5;
 
 struct Column {
-  const char* head;       // " " parts the lines of a head too wide for one
+  const char* head;  // " " parts the lines of a head too wide for one
   double width;
   Align align;
-  bool wraps;             // a long text wraps within the column
+  bool wraps;  // a long text wraps within the column
 };
 
 // The columns across 522 points, centred: letter and A4 alike (A4 is 595 points wide).
 constexpr Column Columns[] = {
-    {"Step", 22, Align::Right, false},          {"Qty", 20, Align::Right, false},
-    {"Size", 40, Align::Right, false},          {"Code", 24, Align::Centre, false},
-    {"Motor use", 152, Align::Left, true},      {"Starting method", 120, Align::Left, true},
-    {"Locked-rotor kVA", 52, Align::Right, false}, {"Starting kVA", 52, Align::Right, false},
+    {"Step", 22, Align::Right, false},
+    {"Qty", 20, Align::Right, false},
+    {"Size", 40, Align::Right, false},
+    {"Code", 24, Align::Centre, false},
+    {"Motor use", 152, Align::Left, true},
+    {"Starting method", 120, Align::Left, true},
+    {"Locked-rotor kVA", 52, Align::Right, false},
+    {"Starting kVA", 52, Align::Right, false},
     {"Sizing factor", 40, Align::Right, false},
 };
 constexpr double TableWidth = 522;

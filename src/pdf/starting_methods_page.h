@@ -19,12 +19,12 @@
 namespace planka::pdf {
 
 struct StartingMethodRow {
-  std::string step;         // "1"
-  std::string quantity;     // "2"
-  std::string size;         // "25 hp", "40 kW" (a load given in kW and a UPS)
-  std::string code;         // the code letter, "@" for a load given in kW
-  std::string description;  // code page 437, as in the report
-  std::string method;       // "Autotransformer, 65 % tap", "Soft starter, limit 3 x FLC", ...
+  std::string step;            // "1"
+  std::string quantity;        // "2"
+  std::string size;            // "25 hp", "40 kW" (a load given in kW and a UPS)
+  std::string code;            // the code letter, "@" for a load given in kW
+  std::string description;     // code page 437, as in the report
+  std::string method;          // "Autotransformer, 65 % tap", "Soft starter, limit 3 x FLC", ...
   std::string lockedRotorKva;  // "123.45", as the report prints kVA
   std::string startingKva;
   std::string sizingFactor;  // "2", "1.4"; "" for a linear load
@@ -33,7 +33,7 @@ struct StartingMethodRow {
 struct StartingMethodsTable {
   std::string project;  // code page 437
   int option = 0;
-  std::string setModel;  // code page 437
+  std::string setModel;                 // code page 437
   std::vector<StartingMethodRow> rows;  // in the report's order: by step
   // The closing lines: the totals with the lighting load and the alternator kW required.
   std::vector<std::string> totals;

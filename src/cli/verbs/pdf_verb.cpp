@@ -153,7 +153,8 @@ void definePdf(VerbArguments& verb) {
 const VerbDefinition PdfVerb{
     "pdf",
     "A .TSP, .OPT or .GSP document as PDF: one page for each of its pages, in DejaVu Sans Mono "
-    "(fonts-dejavu-core), embedded.\n"
+    "(fonts-dejavu-core), embedded; an .OPT followed by its sizing chart, rebuilt from the "
+    "report's own figures.\n"
     "As the printer of the programs: PLANKA_PRINTER='|planka pdf --out-dir DIR -' writes each "
     "printed job as DIR/KIND-YYYYMMDD-HHMMSS.pdf.",
     definePdf};

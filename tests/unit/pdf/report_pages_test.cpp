@@ -190,7 +190,8 @@ TEST_F(ReportPages, TheTableHoldsEachLinesLockedRotorAndStartingKvaAndFactor) {
     EXPECT_EQ(row.sizingFactor, e.factor) << i;
   }
   // Lighting 5 kW; locked-rotor 5 + 59.5 + 119 + 59.5 + 30 = 273, starting 5 + 59.5 + 39.27 +
-  // 14.875 + 30 = 148.645 (148.65 as the report rounds it); alternator 5 + 8 + 16 + 8 + 1.4 x 30 = 79 against 67 running.
+  // 14.875 + 30 = 148.645 (148.65 as the report rounds it); alternator 5 + 8 + 16 + 8 + 1.4 x 30 =
+  // 79 against 67 running.
   ASSERT_EQ(table.totals.size(), 4u);
   EXPECT_EQ(table.totals[1],
             "All loads with the lighting: locked-rotor 273.00 kVA, starting 148.65 kVA (the "
@@ -199,8 +200,8 @@ TEST_F(ReportPages, TheTableHoldsEachLinesLockedRotorAndStartingKvaAndFactor) {
 }
 
 TEST_F(ReportPages, TheChartsStepsCarryTheirLockedRotorDemandsBesideTheSearchedOnes) {
-  setLines({{1, 1, 20, "G", "PUMP", started(StartingMethod::WyeDelta)},
-            {2, 1, 10, "G", "FAN", {}}});
+  setLines(
+      {{1, 1, 20, "G", "PUMP", started(StartingMethod::WyeDelta)}, {2, 1, 10, "G", "FAN", {}}});
   const sizing::OptionReportInput input = size();
   const SizingChart chart = sizingChartOf(input, sized.figures);
   ASSERT_EQ(chart.steps.size(), 2u);
@@ -349,7 +350,8 @@ TEST_F(ReportPages, MoreLinesThanTheScreensHoldRunOnWithinTheReportsFirstPage) {
   }
   // A wye-delta 2 hp G line prints its starting kVA: 11.9 x 0.33.
   EXPECT_NE(report.find("       1     2.00   G        3.93 "), std::string::npos) << report;
-  const std::size_t firstPageLines = std::count(report.begin(), report.begin() + report.find('\f'), '\n');
+  const std::size_t firstPageLines =
+      std::count(report.begin(), report.begin() + report.find('\f'), '\n');
   EXPECT_GT(firstPageLines, 66u);
   // As PDF the first page runs on over two sheets, then page 2 and the chart page follow.
   dir.put("long.pdf", documentToPdf(report, Paper::Letter));
@@ -362,8 +364,8 @@ TEST_F(ReportPages, ThePdfHasTheChartTheFuelAndTheLoadsPagesAfterTheReportsTwo) 
             {2, 1, 30, "@", "DATA ROOM UPS", nonLinear(LoadKind::Ups, Rectifier::SixPulse)}});
   const sizing::OptionReportInput input = size();
   const std::string report = sizing::buildOptionReport(input);
-  dir.put("job.pdf",
-          optionReportToPdf(report, optionReportPages({input, job, sized, 1, models}), Paper::Letter));
+  dir.put("job.pdf", optionReportToPdf(report, optionReportPages({input, job, sized, 1, models}),
+                                       Paper::Letter));
   const std::string file = dir / "job.pdf";
   EXPECT_NE(output("pdfinfo " + file).find("Pages:           5\n"), std::string::npos);
   EXPECT_NE(output("pdftotext -q -f 4 -l 4 " + file + " -").find("Fuel and load steps"),
@@ -395,7 +397,8 @@ TEST_F(ReportPages, TwoHundredLinesRunOnOverLoadsPagesThatEachNameThemselves) {
   }
   const sizing::OptionReportInput input = size();
   const std::string report = sizing::buildOptionReport(input);
-  dir.put("long.pdf", optionReportToPdf(report, optionReportPages({input, job, sized, 1, models}), Paper::A4));
+  dir.put("long.pdf",
+          optionReportToPdf(report, optionReportPages({input, job, sized, 1, models}), Paper::A4));
   const std::string file = dir / "long.pdf";
   const std::string info = output("pdfinfo " + file);
   int pages = 0;
@@ -455,8 +458,8 @@ GreyPage rendered(const planka::testing::TempDirectory& dir, const std::string& 
     return {};
   }
   grey.pixels = pgm.substr(static_cast<std::size_t>(offset) + 1);
-  if (grey.pixels.size() < static_cast<std::size_t>(grey.width) *
-                               static_cast<std::size_t>(grey.height)) {
+  if (grey.pixels.size() <
+      static_cast<std::size_t>(grey.width) * static_cast<std::size_t>(grey.height)) {
     ADD_FAILURE() << "a short rendering of " << pdf;
     return {};
   }
@@ -477,8 +480,7 @@ TEST_F(ReportPages, TheLighterLockedRotorBarsShowOnlyWhereTheStartersSave) {
     setLines({{1, 1, 20, "G", "PUMP", c.extension}, {2, 1, 30, "G", "FAN", c.extension}});
     const sizing::OptionReportInput input = size();
     dir.put("chart.pdf", optionReportToPdf(sizing::buildOptionReport(input),
-                                           sizingChartOf(input, sized.figures),
-                                           Paper::Letter));
+                                           sizingChartOf(input, sized.figures), Paper::Letter));
     const GreyPage page = rendered(dir, "chart.pdf", 3);
     const int lighter = page.count(228, 231, 0.15, 0.62);
     if (c.lighterBars) {
@@ -494,12 +496,12 @@ TEST_F(ReportPages, ADeratedKwEqualToTheRatedOneLeavesBothLinesVisible) {
   const sizing::OptionReportInput input = size();
   SizingChart chart = sizingChartOf(input, sized.figures);
   ASSERT_EQ(chart.deratedKw, chart.ratedKw);  // no derating at the fixture's site
-  dir.put("chart.pdf",
-          optionReportToPdf(sizing::buildOptionReport(input), chart, Paper::Letter));
+  dir.put("chart.pdf", optionReportToPdf(sizing::buildOptionReport(input), chart, Paper::Letter));
   const GreyPage page = rendered(dir, "chart.pdf", 3);
   // In the running chart's plot, the columns of the rated kW's grey band (62 % white: 158) and,
   // within them, the black of the derated kW's dashes.
-  const int top = static_cast<int>(0.74 * page.height), bottom = static_cast<int>(0.84 * page.height);
+  const int top = static_cast<int>(0.74 * page.height),
+            bottom = static_cast<int>(0.84 * page.height);
   int bandColumns = 0, dashedColumns = 0;
   for (int x = page.width / 2; x < page.width; ++x) {
     int grey = 0, black = 0;
