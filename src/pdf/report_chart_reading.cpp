@@ -1,6 +1,7 @@
 #include "pdf/report_chart_reading.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ std::optional<float> figureIn(std::string_view text) {
     if (c != ',') plain += c;
   }
   const double value = readAsNumber(plain);
-  if (!std::isfinite(value)) return std::nullopt;
+  // A run of digits longer than any field of ours may be no single-precision figure at all.
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
   return static_cast<float>(value);
 }
 

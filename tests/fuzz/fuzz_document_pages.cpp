@@ -1,18 +1,47 @@
 // Any bytes as a document for a PDF: the reader either refuses them with a reason or gives
 // sheets that fit the page (80 columns, 66 lines), without trailing blanks, holding only bytes a
-// document of ours holds; and the sheets of a document read back from them are the same.
+// document of ours holds; and the sheets of a document read back from them are the same. The
+// chart of an option report read back from the same bytes is either nothing or a chart of at
+// least one step, exactly one of them the worst, every figure a number.
 
 #include <cstddef>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "pdf/document_pages.h"
+#include "pdf/report_chart_reading.h"
+
+namespace {
+
+void checkChart(std::string_view bytes) {
+  const std::optional<planka::pdf::SizingChart> chart =
+      planka::pdf::sizingChartOfReportText(bytes);
+  if (!chart) return;
+  if (chart->steps.empty() || chart->option < 1) std::abort();
+  int worst = 0;
+  for (const planka::pdf::ChartStep& step : chart->steps) {
+    worst += step.worst ? 1 : 0;
+    if (!std::isfinite(step.demandKva) || step.lockedRotorDemandKva != step.demandKva) {
+      std::abort();
+    }
+  }
+  if (worst != 1 || chart->lockedRotorKnown) std::abort();
+  for (const float figure : {chart->capabilityKva, chart->allAtOnceKva, chart->runningKw,
+                             chart->lightingKw, chart->ratedKw, chart->deratedKw,
+                             chart->percentUsed, chart->actualDipPercent}) {
+    if (!std::isfinite(figure)) std::abort();
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace planka::pdf;
-  const DocumentReading reading =
-      readDocumentPages(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  checkChart(bytes);
+  const DocumentReading reading = readDocumentPages(bytes);
   if (!reading.document) {
     if (reading.refusal.empty()) std::abort();
     return 0;

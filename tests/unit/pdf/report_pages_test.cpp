@@ -317,6 +317,9 @@ TEST_F(ReportPages, AReportWhoseFiguresCannotAllBeReadGetsNoChart) {
       {"a STEP TOTAL too wide for its field", asterisks},
       {"a step total missing", replaced("STEP TOTAL", "STEP TOTAX")},
       {"no rating", replaced("GENERATOR'S KW STANDBY", "GENERATORS KW STANDBY")},
+      {"a rating beyond any figure",
+       replaced("GENERATOR'S KW STANDBY RATING ....................    200.0",
+                "GENERATOR'S KW STANDBY RATING .................... " + std::string(60, '9'))},
       {"not a report", "HELLO\r\n\f"},
   };
   for (const Case& c : cases) EXPECT_FALSE(sizingChartOfReportText(c.text).has_value()) << c.what;
