@@ -228,7 +228,8 @@ void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
           "starting kVA") +
       (lockedRotor ? " (by each motor's starting method)" : "") +
       " plus the running kW of the steps started before it, the lighting included. It is "
-      "therefore larger than the report's STEP TOTAL from step 2 on.";
+      "therefore larger than the step's STEP TOTAL in the report, by the running kW of the "
+      "STEP TOTALs above it.";
   y += drawLabel(cr, meaning, area.left, y, note).height + 4;
 
   const Box plot{area.left + 48, y + 26, area.right, area.bottom - 32};
