@@ -12,6 +12,19 @@ import unittest
 from cli_support import CommandLineTestCase, example_path, planka_path
 
 HOUSE = "HOUSE.GSC"
+UNSHARE = shutil.which("unshare")
+
+
+def dev_can_be_private():
+    """Whether this user may put a file system of its own over /dev in a mount namespace: the
+    stream names are tried only there, so that a fault can never replace the machine's links."""
+    if UNSHARE is None:
+        return False
+    return subprocess.run([UNSHARE, "-rm", "sh", "-c", "mount -t tmpfs tmpfs /dev"],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
+PRIVATE_DEV = dev_can_be_private()
 
 
 class OutputSafetyTest(CommandLineTestCase):
@@ -29,19 +42,38 @@ class OutputSafetyTest(CommandLineTestCase):
         with open(self.path(name), "rb") as f:
             return f.read()
 
+    def run_with_private_dev(self, argv):
+        """argv run where /dev is a file system of the test's own holding the stream links, so
+        that a planka that replaced them would spoil only that copy, never the machine's. Gives
+        the status, both outputs, and whether /dev/stdout and /dev/stderr were still the links
+        afterwards."""
+        real_dev = os.path.join(self.workdir(), "dev")
+        os.mkdir(real_dev)
+        script = (
+            'set -e; real="$1"; shift; '
+            'mount --rbind /dev "$real"; mount -t tmpfs tmpfs /dev; '
+            'ln -s /proc/self/fd/1 /dev/stdout; ln -s /proc/self/fd/2 /dev/stderr; '
+            'ln -s /proc/self/fd /dev/fd; touch /dev/null; mount --bind "$real/null" /dev/null; '
+            'set +e; "$@"; status=$?; '
+            'printf "%s\\n%s\\n%s\\n" "$status" "$(readlink /dev/stdout)" '
+            '"$(readlink /dev/stderr)" > "$real/../outcome"')
+        completed = subprocess.run([UNSHARE, "-rm", "sh", "-c", script, "sh", real_dev] + argv,
+                                   cwd=self.dir, stdin=subprocess.DEVNULL, capture_output=True,
+                                   timeout=60)
+        with open(os.path.join(real_dev, "..", "outcome"), encoding="ascii") as f:
+            status, stdout_link, stderr_link = f.read().split("\n")[:3]
+        return (int(status), completed.stdout, completed.stderr,
+                (stdout_link, stderr_link) == ("/proc/self/fd/1", "/proc/self/fd/2"))
+
+    @unittest.skipUnless(PRIVATE_DEV, "a private mount over /dev is not allowed here")
     def test_the_stream_names_are_the_streams_and_are_never_replaced(self):
-        # The real /dev/stdout is only read here: the run must leave it the system's link.
-        before = os.readlink("/dev/stdout")
-        for name, stream in (("/dev/stdout", "stdout"), ("/dev/stderr", "stderr"),
-                             ("/dev/fd/1", "stdout")):
+        for name, stream in (("/dev/stdout", 1), ("/dev/stderr", 2), ("/dev/fd/1", 1)):
             with self.subTest(name):
-                result = self.planka("report", HOUSE, "--option", "1", "-o", name, "--force",
-                                     cwd=self.dir)
-                self.assertEqual(result.status, 0, result.stderr)
-                self.assertEqual(getattr(result, stream), self.report)
-                self.assertTrue(os.path.islink("/dev/stdout"))
-                self.assertEqual(os.readlink("/dev/stdout"), before)
-                self.assertTrue(os.path.islink("/dev/stderr"))
+                status, out, err, links_kept = self.run_with_private_dev(
+                    [planka_path(), "report", HOUSE, "--option", "1", "-o", name, "--force"])
+                self.assertEqual(status, 0, err)
+                self.assertEqual((out, err)[stream - 1], self.report)
+                self.assertTrue(links_kept)
         self.assertEqual(sorted(os.listdir(self.dir)), [HOUSE])
 
     def test_force_writes_through_a_link_only_to_a_file_of_the_users_own(self):
