@@ -14,11 +14,13 @@
 #include "cli/formats/sizing_text.h"
 #include "cli/jobs/sized_job.h"
 #include "sizing/engine/model_data_files.h"
+#include "sizing/load_extension_test_support.h"
 
 namespace planka::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using planka::testing::started;
 
 sizing::JobLoad line(float step, float quantity, float hp, const char* code, const char* use,
                      sizing::LoadExtension extension = {}) {
@@ -26,15 +28,6 @@ sizing::JobLoad line(float step, float quantity, float hp, const char* code, con
   l.load = {step, quantity, hp, code, use, 0, 0};
   l.extension = extension;
   return l;
-}
-
-sizing::LoadExtension started(sizing::StartingMethod method, std::optional<int> tap = {},
-                              std::optional<double> limit = {}) {
-  sizing::LoadExtension e;
-  e.start = method;
-  e.tapPercent = tap;
-  e.currentLimit = limit;
-  return e;
 }
 
 class SizingExtendedOutput : public ::testing::Test {
@@ -117,10 +110,9 @@ TEST_F(SizingExtendedOutput, JsonCarriesEveryLineStepAndOptionFigure) {
   for (const Json& option : j["options"]) {
     EXPECT_EQ(option["alternatorKwRequired"], j["totals"]["alternatorKwRequired"]);
     EXPECT_GE(option["ratedKw"].get<double>(), option["alternatorKwRequired"].get<double>());
-    EXPECT_NEAR(option["alternatorPercentOfRatedKw"].get<double>(),
-                option["alternatorKwRequired"].get<double>() * 100 /
-                    option["ratedKw"].get<double>(),
-                1e-3);
+    EXPECT_NEAR(
+        option["alternatorPercentOfRatedKw"].get<double>(),
+        option["alternatorKwRequired"].get<double>() * 100 / option["ratedKw"].get<double>(), 1e-3);
   }
 }
 

@@ -3,9 +3,7 @@
 // steps, and it is really drawn: rendered, the chart areas are not blank.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -14,23 +12,13 @@
 #include "pdf/document_pdf.h"
 #include "pdf/sizing_chart.h"
 #include "pdf_test_support.h"
-#include "sizing/engine/load_figures.h"
 #include "sizing/documents/option_report_document.h"
+#include "sizing/engine/load_figures.h"
 
 namespace planka::pdf {
 namespace {
 
-std::string output(const std::string& command) {
-  std::string text;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return text;
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    text.append(buffer, got);
-  }
-  ::pclose(pipe);
-  return text;
-}
+using testing::commandOutput;
 
 // A job sized by the load arithmetic itself: lighting 10 kW; step 1 a 20 kVA / 5 kW load, step 2
 // a 32 kVA / 8 kW load (both entered in kW), so the steps demand 30 and 47 kVA.
@@ -137,14 +125,14 @@ TEST_F(ChartPage, IsTheThirdPageAfterTheReportsTwoAndNamesAxesSetAndSteps) {
   dir.put("job.pdf", optionReportToPdf(report, sizingChartOf(input()), Paper::Letter));
   dir.put("report.pdf", documentToPdf(report, Paper::Letter));
   const std::string file = dir / "job.pdf";
-  EXPECT_NE(output("pdfinfo " + file).find("Pages:           3\n"), std::string::npos);
+  EXPECT_NE(commandOutput("pdfinfo " + file).find("Pages:           3\n"), std::string::npos);
   // The text pages are those of the report alone.
   for (int page = 1; page <= 2; ++page) {
     const std::string range = " -f " + std::to_string(page) + " -l " + std::to_string(page) + " ";
-    EXPECT_EQ(output("pdftotext -q -layout" + range + file + " -"),
-              output("pdftotext -q -layout" + range + (dir / "report.pdf") + " -"));
+    EXPECT_EQ(commandOutput("pdftotext -q -layout" + range + file + " -"),
+              commandOutput("pdftotext -q -layout" + range + (dir / "report.pdf") + " -"));
   }
-  const std::string chart = output("pdftotext -q -layout -f 3 -l 3 " + file + " -");
+  const std::string chart = commandOutput("pdftotext -q -layout -f 3 -l 3 " + file + " -");
   for (const char* text :
        {"Sizing chart of option 3: HARBOR VIEW CLINIC", "100XKA", "25% VOLTAGE DIP", "Starting kVA",
         "Step", "Running kW", "ALL", "Worst step", "All loads at once", "Derated kW: 96.0",
@@ -196,7 +184,7 @@ int darkPixels(const std::string& pgm, double top, double bottom) {
 TEST_F(ChartPage, RendersWithBothChartAreasDrawn) {
   dir.put("job.pdf",
           optionReportToPdf(sizing::buildOptionReport(input()), sizingChartOf(input()), Paper::A4));
-  output("pdftoppm -q -gray -r 40 -f 3 -l 3 " + (dir / "job.pdf") + " " + (dir / "chart"));
+  commandOutput("pdftoppm -q -gray -r 40 -f 3 -l 3 " + (dir / "job.pdf") + " " + (dir / "chart"));
   std::ifstream in(dir / "chart-3.pgm", std::ios::binary);
   const std::string pgm((std::istreambuf_iterator<char>(in)), {});
   ASSERT_FALSE(pgm.empty()) << "pdftoppm wrote no chart-3.pgm";

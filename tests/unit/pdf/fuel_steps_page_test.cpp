@@ -1,30 +1,20 @@
 // The "Fuel and load steps" page of the option report: its figures are the sizing's own, and
 // the page drawn after the report and the chart says them, read back with poppler.
 
+#include "pdf/fuel_steps_page.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "files/temp_directory.h"
 #include "pdf/document_pdf.h"
-#include "pdf/fuel_steps_page.h"
 #include "pdf_test_support.h"
 
 namespace planka::pdf {
 namespace {
 
-std::string output(const std::string& command) {
-  std::string text;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return text;
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    text.append(buffer, got);
-  }
-  ::pclose(pipe);
-  return text;
-}
+using testing::commandOutput;
 
 // Two diesel sets at 277/480 V: 50DKA (50 kW) and 100DKA; a job of 40 kW in one step.
 class FuelStepsPageTest : public ::testing::Test {
@@ -41,7 +31,8 @@ class FuelStepsPageTest : public ::testing::Test {
     }
     models.runningKw.set(1, 1, 300);
     models.runningKw.set(1, 2, 240);
-    models.engine.fuelRates.add({"50DKA", 1, {1.5f, 2.0f, 2.7f, 3.5f}, sizing::FuelUnit::GallonsPerHour});
+    models.engine.fuelRates.add(
+        {"50DKA", 1, {1.5f, 2.0f, 2.7f, 3.5f}, sizing::FuelUnit::GallonsPerHour});
     models.engine.loadAcceptance.add({"50DKA", 1, sizing::Aspiration::Natural, 70});
     job.configuration.project = "HARBOR VIEW CLINIC";
     job.configuration.voltsPhase = 5;
@@ -81,8 +72,8 @@ TEST_F(FuelStepsPageTest, TakesTheSizingsFiguresAndSaysThemOnTheFourthPage) {
   const SizingChart chart{};
   dir.put("job.pdf", optionReportToPdf(report, chart, page, Paper::Letter));
   const std::string file = dir / "job.pdf";
-  EXPECT_NE(output("pdfinfo " + file).find("Pages:           4\n"), std::string::npos);
-  const std::string text = output("pdftotext -q -f 4 -l 4 " + file + " -");
+  EXPECT_NE(commandOutput("pdfinfo " + file).find("Pages:           4\n"), std::string::npos);
+  const std::string text = commandOutput("pdftotext -q -f 4 -l 4 " + file + " -");
   for (const char* expected :
        {"Fuel and load steps of option 1: HARBOR VIEW CLINIC",
         "TARVEK generator set 50DKA, DIESEL, rated 50.0 kW",
@@ -105,12 +96,13 @@ TEST_F(FuelStepsPageTest, SaysNoDataWhereTheFilesHaveNone) {
   EXPECT_FALSE(page.rates);
   EXPECT_FALSE(page.acceptancePercent);
   planka::testing::TempDirectory dir;
-  dir.put("job.pdf", optionReportToPdf(testing::goldenDocument("sizing_program/golden/two_steps.OPT"),
-                                       SizingChart{}, page, Paper::A4));
-  const std::string text = output("pdftotext -q -f 4 -l 4 " + (dir / "job.pdf") + " -");
-  for (const char* expected : {"No fuel data for 50DKA with DIESEL in fuel_rates.csv",
-                               "The job gives no tank and no NFPA 110 class.",
-                               "G2 acceptance: no data"}) {
+  dir.put("job.pdf",
+          optionReportToPdf(testing::goldenDocument("sizing_program/golden/two_steps.OPT"),
+                            SizingChart{}, page, Paper::A4));
+  const std::string text = commandOutput("pdftotext -q -f 4 -l 4 " + (dir / "job.pdf") + " -");
+  for (const char* expected :
+       {"No fuel data for 50DKA with DIESEL in fuel_rates.csv",
+        "The job gives no tank and no NFPA 110 class.", "G2 acceptance: no data"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
 }

@@ -4,7 +4,6 @@
 // page, its code page 437 bytes converted with the terminal's table.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,32 +19,15 @@
 #include "pdf/sheet_drawing.h"
 #include "pdf/sizing_chart.h"
 #include "pdf_test_support.h"
-#include "sizing/engine/load_figures.h"
 #include "sizing/documents/option_report_document.h"
+#include "sizing/engine/load_figures.h"
 
 namespace planka::pdf {
 namespace {
 
+using testing::commandOutput;
 using testing::goldenDocument;
 using testing::plainPages;
-
-struct CommandResult {
-  int status = -1;
-  std::string output;
-};
-
-CommandResult run(const std::string& command) {
-  CommandResult result;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    result.output.append(buffer, got);
-  }
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
 
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -104,7 +86,7 @@ std::vector<std::string> charactersOf(const std::string& utf8) {
 class PopplerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (run("pdfinfo -v").output.find("pdfinfo version") == std::string::npos) {
+    if (commandOutput("pdfinfo -v").find("pdfinfo version") == std::string::npos) {
       FAIL() << "poppler-utils is needed for these tests (scripts/test.sh installs it)";
     }
   }
@@ -114,7 +96,7 @@ class PopplerTest : public ::testing::Test {
     return dir / name;
   }
 
-  std::string info(const std::string& file) { return run("pdfinfo " + file).output; }
+  std::string info(const std::string& file) { return commandOutput("pdfinfo " + file); }
 
   int pageCount(const std::string& file) {
     std::smatch m;
@@ -133,7 +115,7 @@ class PopplerTest : public ::testing::Test {
                   DocumentColumnWidth, static_cast<int>(std::lround(origin.left)),
                   static_cast<int>(size.width), static_cast<int>(size.height), page, page,
                   file.c_str());
-    std::vector<std::string> lines = splitLines(run(command).output);
+    std::vector<std::string> lines = splitLines(commandOutput(command));
     if (!lines.empty() && lines.back() == "\f") lines.pop_back();
     return lines;
   }
@@ -142,9 +124,8 @@ class PopplerTest : public ::testing::Test {
   // and column its position on the paper gives, so that blank lines and indents count too.
   std::vector<std::string> placedText(const std::string& file, int page, Paper paper) {
     const SheetOrigin origin = sheetOrigin(paperSize(paper));
-    const std::string html = run("pdftotext -q -bbox -f " + std::to_string(page) + " -l " +
-                                 std::to_string(page) + " " + file + " -")
-                                 .output;
+    const std::string html = commandOutput("pdftotext -q -bbox -f " + std::to_string(page) + " -l " +
+                                           std::to_string(page) + " " + file + " -");
     std::vector<std::vector<std::string>> grid;
     const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>(.*?)</word>)re");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
@@ -210,7 +191,7 @@ TEST_P(EveryKindOnEveryPaper, HasItsPagesPaperSizeTitleAndEmbeddedFont) {
       << text;
   EXPECT_NE(text.find("Creator:         planka "), std::string::npos) << text;
 
-  const std::string fonts = run("pdffonts " + file).output;
+  const std::string fonts = commandOutput("pdffonts " + file);
   EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(\+DejaVuSansMono +TrueType +\S+ +yes yes)")))
       << fonts;
 }
@@ -277,7 +258,7 @@ TEST_F(PopplerTest, BoxDrawingAndSpecialCharactersComeBackAsTheTerminalShowsThem
   const std::string document = specialCharacterDocument();
   const std::string file = writePdf(documentToPdf(document, Paper::Letter));
   expectPagesShowDocument(document, file, Paper::Letter);
-  const std::string text = run("pdftotext -q -layout " + file + " -").output;
+  const std::string text = commandOutput("pdftotext -q -layout " + file + " -");
   EXPECT_NE(text.find("╔═══╗"), std::string::npos) << text;
   EXPECT_NE(text.find("3φ"), std::string::npos) << text;
   EXPECT_NE(text.find("95°F"), std::string::npos) << text;

@@ -1,7 +1,9 @@
 #pragma once
-// Shared by the PDF tests: the golden documents of the other tests as fixtures, and their pages
-// split the plain way (at form feeds and CR LF), to compare with what the PDF shows.
+// Shared by the PDF tests: the golden documents of the other tests as fixtures, their pages
+// split the plain way (at form feeds and CR LF), to compare with what the PDF shows, and the
+// poppler tools run on a PDF written, to read back what a reader of it sees.
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -43,6 +45,19 @@ inline std::vector<std::vector<std::string>> plainPages(const std::string& docum
     start = end + 1;
   }
   return pages;
+}
+
+// What a shell command (a poppler tool run on a PDF) prints, its errors included.
+inline std::string commandOutput(const std::string& command) {
+  std::string text;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return text;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    text.append(buffer, got);
+  }
+  ::pclose(pipe);
+  return text;
 }
 
 }  // namespace planka::pdf::testing

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -19,47 +18,22 @@
 #include "pdf/report_chart_reading.h"
 #include "pdf/sizing_chart.h"
 #include "pdf/starting_methods_page.h"
+#include "pdf_test_support.h"
 #include "sizing/documents/option_report_document.h"
 #include "sizing/engine/extended_sizing.h"
+#include "sizing/load_extension_test_support.h"
 
 namespace planka::pdf {
 namespace {
 
+using testing::commandOutput;
+
+using planka::testing::nonLinear;
+using planka::testing::started;
 using sizing::LoadExtension;
 using sizing::LoadKind;
 using sizing::Rectifier;
 using sizing::StartingMethod;
-
-std::string output(const std::string& command) {
-  std::string text;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return text;
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    text.append(buffer, got);
-  }
-  ::pclose(pipe);
-  return text;
-}
-
-LoadExtension started(StartingMethod method, std::optional<int> tap = {},
-                      std::optional<double> limit = {}) {
-  LoadExtension e;
-  e.start = method;
-  e.tapPercent = tap;
-  e.currentLimit = limit;
-  return e;
-}
-
-LoadExtension nonLinear(LoadKind kind, std::optional<Rectifier> rectifier,
-                        std::optional<double> factor = {}) {
-  LoadExtension e;
-  e.kind = kind;
-  if (kind == LoadKind::Motor) e.start = StartingMethod::Vfd;
-  e.rectifier = rectifier;
-  e.sizingFactor = factor;
-  return e;
-}
 
 struct Line {
   float step, quantity, horsepower;
@@ -358,7 +332,7 @@ TEST_F(ReportPages, MoreLinesThanTheScreensHoldRunOnWithinTheReportsFirstPage) {
   EXPECT_GT(firstPageLines, 66u);
   // As PDF the first page runs on over two sheets, then page 2 and the chart page follow.
   dir.put("long.pdf", documentToPdf(report, Paper::Letter));
-  EXPECT_NE(output("pdfinfo " + (dir / "long.pdf")).find("Pages:           4\n"),
+  EXPECT_NE(commandOutput("pdfinfo " + (dir / "long.pdf")).find("Pages:           4\n"),
             std::string::npos);
 }
 
@@ -370,10 +344,10 @@ TEST_F(ReportPages, ThePdfHasTheChartTheFuelAndTheLoadsPagesAfterTheReportsTwo) 
   dir.put("job.pdf", optionReportToPdf(report, optionReportPages({input, job, sized, 1, models}),
                                        Paper::Letter));
   const std::string file = dir / "job.pdf";
-  EXPECT_NE(output("pdfinfo " + file).find("Pages:           5\n"), std::string::npos);
-  EXPECT_NE(output("pdftotext -q -f 4 -l 4 " + file + " -").find("Fuel and load steps"),
+  EXPECT_NE(commandOutput("pdfinfo " + file).find("Pages:           5\n"), std::string::npos);
+  EXPECT_NE(commandOutput("pdftotext -q -f 4 -l 4 " + file + " -").find("Fuel and load steps"),
             std::string::npos);
-  const std::string chart = output("pdftotext -q -layout -f 3 -l 3 " + file + " -");
+  const std::string chart = commandOutput("pdftotext -q -layout -f 3 -l 3 " + file + " -");
   for (const char* text :
        {"Sizing chart of option 1: NORTH WING", "Locked-rotor demand", "STEP TOTAL",
         "running kW of the steps started before it", "Starting capability at 35% VOLTAGE DIP"}) {
@@ -382,7 +356,7 @@ TEST_F(ReportPages, ThePdfHasTheChartTheFuelAndTheLoadsPagesAfterTheReportsTwo) 
   // Step 1: 5 + 119 x 0.4225 = 55.2775 against 124 across the line.
   EXPECT_NE(chart.find("55.3"), std::string::npos) << chart;
   EXPECT_NE(chart.find("124.0"), std::string::npos) << chart;
-  const std::string loads = output("pdftotext -q -layout -f 5 -l 5 " + file + " -");
+  const std::string loads = commandOutput("pdftotext -q -layout -f 5 -l 5 " + file + " -");
   for (const char* text :
        {"Loads and starting methods", "Option 1: NORTH WING, TARVEK generator set 200XKA",
         "Autotransformer, 65 % tap", "119.00", "50.28", "UPS, 6-pulse rectifier",
@@ -403,7 +377,7 @@ TEST_F(ReportPages, TwoHundredLinesRunOnOverLoadsPagesThatEachNameThemselves) {
   dir.put("long.pdf",
           optionReportToPdf(report, optionReportPages({input, job, sized, 1, models}), Paper::A4));
   const std::string file = dir / "long.pdf";
-  const std::string info = output("pdfinfo " + file);
+  const std::string info = commandOutput("pdfinfo " + file);
   int pages = 0;
   std::sscanf(info.c_str() + info.find("Pages:"), "Pages: %d", &pages);
   // The report's first page over several sheets, its second, the chart, the fuel page, then the
@@ -416,8 +390,8 @@ TEST_F(ReportPages, TwoHundredLinesRunOnOverLoadsPagesThatEachNameThemselves) {
   int loadsPages = 0;
   std::string everyLine;
   for (int page = reportSheets + 3; page <= pages; ++page) {
-    const std::string text = output("pdftotext -q -layout -f " + std::to_string(page) + " -l " +
-                                    std::to_string(page) + " " + file + " -");
+    const std::string text = commandOutput("pdftotext -q -layout -f " + std::to_string(page) +
+                                           " -l " + std::to_string(page) + " " + file + " -");
     loadsPages += text.find("Loads and starting methods") != std::string::npos ? 1 : 0;
     everyLine += text;
   }
@@ -449,8 +423,8 @@ struct GreyPage {
 };
 
 GreyPage rendered(const planka::testing::TempDirectory& dir, const std::string& pdf, int page) {
-  output("pdftoppm -q -gray -r 144 -f " + std::to_string(page) + " -l " + std::to_string(page) +
-         " " + (dir / pdf) + " " + (dir / "page"));
+  commandOutput("pdftoppm -q -gray -r 144 -f " + std::to_string(page) + " -l " +
+                std::to_string(page) + " " + (dir / pdf) + " " + (dir / "page"));
   std::ifstream in(dir / ("page-" + std::to_string(page) + ".pgm"), std::ios::binary);
   const std::string pgm((std::istreambuf_iterator<char>(in)), {});
   GreyPage grey;

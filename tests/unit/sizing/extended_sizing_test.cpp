@@ -9,30 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "sizing/load_extension_test_support.h"
+
 namespace planka::sizing {
 namespace {
+
+using testing::started;
+using testing::ups;
 
 struct Line {
   float step, quantity, horsepower;
   const char* code;
   LoadExtension extension = {};
 };
-
-LoadExtension started(StartingMethod method, std::optional<int> tap = {},
-                      std::optional<double> limit = {}) {
-  LoadExtension e;
-  e.start = method;
-  e.tapPercent = tap;
-  e.currentLimit = limit;
-  return e;
-}
-
-LoadExtension ups(std::optional<Rectifier> rectifier = {}) {
-  LoadExtension e;
-  e.kind = LoadKind::Ups;
-  e.rectifier = rectifier;
-  return e;
-}
 
 // Running kW table: 0 hp 0 kW, then one row per 10 hp at 0.8 kW per hp (10 hp runs at 8 kW).
 // Models, all 277/480 V three phase diesel, no derating at the site.
@@ -248,13 +237,12 @@ TEST(OptionSearchTests, AFurtherTestPassesModelsOverWithoutEndingTheSearch) {
   ASSERT_EQ(plain.optionCount, 2);
 
   std::vector<int> seen;
-  const std::vector<OptionTest> tests{
-      [&seen](const OptionCandidate& c) {
-        seen.push_back(c.modelRow);
-        EXPECT_EQ(c.option.ratedKw, c.model.kwByFuel(1));
-        return true;
-      },
-      [](const OptionCandidate& c) { return c.modelRow != 2; }};
+  const std::vector<OptionTest> tests{[&seen](const OptionCandidate& c) {
+                                        seen.push_back(c.modelRow);
+                                        EXPECT_EQ(c.option.ratedKw, c.model.kwByFuel(1));
+                                        return true;
+                                      },
+                                      [](const OptionCandidate& c) { return c.modelRow != 2; }};
   const OptionList list = searchOptions(configuration, totals, text, table, {}, tests);
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
   ASSERT_EQ(list.optionCount, 2);

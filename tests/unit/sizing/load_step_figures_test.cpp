@@ -13,9 +13,12 @@
 #include "sizing/engine/extended_sizing.h"
 #include "sizing/engine/job_sizing.h"
 #include "sizing/engine/model_data_files.h"
+#include "sizing/load_extension_test_support.h"
 
 namespace planka::sizing {
 namespace {
+
+using testing::started;
 
 // A running kW table at 0.8 kW per hp: row 1 is 10 hp (8 kW), row 2 300 hp (240 kW).
 RunningKwTable straightRunningKw() {
@@ -37,18 +40,6 @@ JobLoad line(float step, float quantity, float hp, const char* code, LoadExtensi
   return l;
 }
 
-LoadExtension started(StartingMethod method) {
-  LoadExtension e;
-  e.start = method;
-  return e;
-}
-
-LoadExtension tapped(StartingMethod method, int tap) {
-  LoadExtension e = started(method);
-  e.tapPercent = tap;
-  return e;
-}
-
 TEST(LoadSteps, EachStartingMethodTakesItsPowerFactorAndEachStepSumsItsLines) {
   // Every motor is 10 hp, code G (5.95 kVA/hp): 59.5 kVA locked rotor, 8 kW running.
   LoadExtension ups;
@@ -56,25 +47,26 @@ TEST(LoadSteps, EachStartingMethodTakesItsPowerFactorAndEachStepSumsItsLines) {
   LoadExtension givenPf;
   givenPf.startingPowerFactor = 0.5;
   const std::vector<JobLoad> loads{
-      line(1, 1, 10, "G"),                                          // 59.5 x 0.35
-      line(2, 1, 10, "G", tapped(StartingMethod::Autotransformer, 65)),  // 59.5 x 0.4225 x 0.35
-      line(3, 1, 10, "G", started(StartingMethod::WyeDelta)),       // 59.5 x 0.33 x 0.35
-      line(4, 1, 10, "G", started(StartingMethod::PartWinding)),    // 59.5 x 0.6 x 0.35
-      line(5, 1, 10, "G", tapped(StartingMethod::Reactor, 80)),     // 59.5 x 0.8 x 0.35
-      line(6, 1, 10, "G", started(StartingMethod::SoftStarter)),    // 3 x 8 / 0.85 x 0.35
-      line(7, 1, 10, "G", started(StartingMethod::Vfd)),            // 1.25 x 8 / 0.95 x 0.95
-      line(8, 1, 20, "@", ups),                                     // 20 kVA x 1.0
-      line(9, 2, 15, "@"),                                          // 2 x 15 kVA x 1.0
-      line(10, 1, 10, "G", givenPf),                                // 59.5 x 0.5
-      line(11, 2, 10, "G"),                                         // 119 x 0.35 ...
-      line(11, 1, 10, "G", started(StartingMethod::WyeDelta)),      // ... + 59.5 x 0.33 x 0.35
+      line(1, 1, 10, "G"),                                                // 59.5 x 0.35
+      line(2, 1, 10, "G", started(StartingMethod::Autotransformer, 65)),  // 59.5 x 0.4225 x 0.35
+      line(3, 1, 10, "G", started(StartingMethod::WyeDelta)),             // 59.5 x 0.33 x 0.35
+      line(4, 1, 10, "G", started(StartingMethod::PartWinding)),          // 59.5 x 0.6 x 0.35
+      line(5, 1, 10, "G", started(StartingMethod::Reactor, 80)),          // 59.5 x 0.8 x 0.35
+      line(6, 1, 10, "G", started(StartingMethod::SoftStarter)),          // 3 x 8 / 0.85 x 0.35
+      line(7, 1, 10, "G", started(StartingMethod::Vfd)),                  // 1.25 x 8 / 0.95 x 0.95
+      line(8, 1, 20, "@", ups),                                           // 20 kVA x 1.0
+      line(9, 2, 15, "@"),                                                // 2 x 15 kVA x 1.0
+      line(10, 1, 10, "G", givenPf),                                      // 59.5 x 0.5
+      line(11, 2, 10, "G"),                                               // 119 x 0.35 ...
+      line(11, 1, 10, "G", started(StartingMethod::WyeDelta)),  // ... + 59.5 x 0.33 x 0.35
   };
   const float lighting = 5;
-  const ExtendedLoadFigures figures = computeExtendedLoadFigures(loads, lighting, straightRunningKw());
+  const ExtendedLoadFigures figures =
+      computeExtendedLoadFigures(loads, lighting, straightRunningKw());
   const std::vector<float> kw = stepStartingKw(figures, lighting);
-  const std::vector<double> expected{
-      20.825 + 5,  8.7985625, 6.87225,  12.495, 16.66, 9.8823529,
-      10.0,        20,        30,       29.75,  41.65 + 6.87225};
+  const std::vector<double> expected{20.825 + 5, 8.7985625, 6.87225,        12.495,
+                                     16.66,      9.8823529, 10.0,           20,
+                                     30,         29.75,     41.65 + 6.87225};
   ASSERT_EQ(kw.size(), expected.size());
   for (std::size_t k = 0; k < kw.size(); ++k) {
     SCOPED_TRACE("step " + std::to_string(k + 1));
@@ -105,9 +97,9 @@ TEST(LoadSteps, DefaultPowerFactorsByKindAndMethod) {
   LoadExtension ups;
   ups.kind = LoadKind::Ups;
   EXPECT_EQ(defaultStartingPowerFactor(line(1, 1, 10, "G")), 0.35);
-  for (StartingMethod method : {StartingMethod::Autotransformer, StartingMethod::Reactor,
-                                StartingMethod::WyeDelta, StartingMethod::PartWinding,
-                                StartingMethod::SoftStarter}) {
+  for (StartingMethod method :
+       {StartingMethod::Autotransformer, StartingMethod::Reactor, StartingMethod::WyeDelta,
+        StartingMethod::PartWinding, StartingMethod::SoftStarter}) {
     EXPECT_EQ(defaultStartingPowerFactor(line(1, 1, 10, "G", started(method))), 0.35);
   }
   EXPECT_EQ(defaultStartingPowerFactor(line(1, 1, 10, "G", started(StartingMethod::Vfd))), 0.95);
@@ -169,7 +161,8 @@ class FrequencyClass : public ::testing::Test {
   std::vector<std::string> optionModels(const ExtendedSizing& sizing) {
     std::vector<std::string> names;
     for (int k = 1; k <= sizing.options.optionCount; ++k) {
-      names.push_back(models.text.row(static_cast<int>(sizing.options.options[k].modelRow)).setModel);
+      names.push_back(
+          models.text.row(static_cast<int>(sizing.options.options[k].modelRow)).setModel);
     }
     return names;
   }
@@ -231,7 +224,8 @@ TEST(PlainJobs, AJobWithoutTheNewKeysGivesExactlyTodaysOptionsWithTheShippedEngi
       job.configuration.lightingKw = 4;
       job.loads = {line(1, 2, 10, "G"), line(2, 1, 25, "F"), line(2, 1, 7.5f, "@")};
       MotorLoadList list;
-      for (const JobLoad& l : job.loads) list.lines[static_cast<std::size_t>(++list.loadCount)] = l.load;
+      for (const JobLoad& l : job.loads)
+        list.lines[static_cast<std::size_t>(++list.loadCount)] = l.load;
       const JobSizing plain = sizeJob(job.configuration, list, models);
       const ExtendedSizing extended = sizeExtendedJob(job, models);
       SCOPED_TRACE("fuel " + std::to_string(fuel) + ", volts/phase " + std::to_string(voltsPhase));
