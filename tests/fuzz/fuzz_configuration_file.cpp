@@ -10,9 +10,10 @@
 #include <string_view>
 
 #include "common/ui/entry_ranges.h"
+#include "configuration_checks.h"
 #include "fuzz_checks.h"
-#include "sizing/engine/builtin_tables.h"
 #include "sizing/documents/configuration_file.h"
+#include "sizing/engine/builtin_tables.h"
 
 namespace {
 
@@ -21,17 +22,12 @@ using namespace planka::sizing;
 
 using planka::fuzz::hasControlByte;
 using planka::fuzz::require;
+using planka::fuzz::requireScreenConfiguration;
 
-bool isChoice(int value, EntryRange range) { return value == 0 || range.holds(value); }
 bool isEntryOrNone(float value, EntryRange range) { return value == 0 || range.holds(value); }
 
 void requireScreenJob(const SavedJob& job) {
-  const SizingConfiguration& c = job.configuration;
-  require(!hasControlByte(c.project) && !hasControlByte(c.jobDate) && !hasControlByte(c.jobTime));
-  require(isChoice(c.voltsPhase, kVoltsPhaseRange) && isChoice(c.voltageDip, kVoltageDipRange) &&
-          isChoice(c.fuel, kFuelRange));
-  require(kAltitudeRange.holds(c.altitudeFt) && kTemperatureRange.holds(c.temperatureF) &&
-          kLightingRange.holds(c.lightingKw));
+  requireScreenConfiguration(job.configuration);
   require(job.loads.loadCount >= 0 && job.loads.loadCount <= MaxLoadLines);
   for (int i = 1; i <= MaxLoadLines; ++i) {
     const MotorLoad& load = job.loads.lines[static_cast<std::size_t>(i)];

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "common/ui/entry_ranges.h"
+#include "configuration_checks.h"
 #include "fuzz_checks.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/engine/extended_sizing.h"
@@ -28,16 +29,10 @@ using namespace planka::sizing;
 
 using planka::fuzz::hasControlByte;
 using planka::fuzz::require;
-
-bool isChoice(int value, EntryRange range) { return value == 0 || range.holds(value); }
+using planka::fuzz::requireScreenConfiguration;
 
 void requireSizeableJob(const Job& job) {
-  const SizingConfiguration& c = job.configuration;
-  require(!hasControlByte(c.project) && !hasControlByte(c.jobDate) && !hasControlByte(c.jobTime));
-  require(isChoice(c.voltsPhase, kVoltsPhaseRange) && isChoice(c.voltageDip, kVoltageDipRange) &&
-          isChoice(c.fuel, kFuelRange));
-  require(kAltitudeRange.holds(c.altitudeFt) && kTemperatureRange.holds(c.temperatureF) &&
-          kLightingRange.holds(c.lightingKw));
+  requireScreenConfiguration(job.configuration);
   require(job.loads.size() <= static_cast<std::size_t>(MaxJobLoadLines));
   for (const JobLoad& line : job.loads) {
     require(findCodeLetter(line.load.codeLetter) != 0 && !hasControlByte(line.load.description));
