@@ -1,18 +1,16 @@
 #include "common/platform/output_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <limits>
 
 #include "common/platform/files.h"
+#include "common/platform/files_of_ended_processes.h"
 #include "common/platform/write_all.h"
 
 namespace planka {
@@ -177,22 +175,7 @@ std::optional<long> outputTemporaryOwner(std::string_view name) {
 }
 
 void removeStaleTemporaries(const std::string& directory) {
-  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
-  if (!dir) return;
-  const int dirFd = ::dirfd(dir);
-  const long self = static_cast<long>(::getpid());
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::optional<long> owner = outputTemporaryOwner(entry->d_name);
-    if (!owner || *owner == self || *owner <= 0 || *owner > std::numeric_limits<pid_t>::max())
-      continue;
-    // Signal 0 only asks whether the process exists; EPERM means it does, as another user's.
-    if (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno != ESRCH) continue;
-    struct stat info {};
-    if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-    ::unlinkat(dirFd, entry->d_name, 0);
-  }
-  ::closedir(dir);
+  removeFilesOfEndedProcesses(directory, outputTemporaryOwner);
 }
 
 }  // namespace planka

@@ -1,8 +1,6 @@
 #include "common/ui/handover.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,6 +15,7 @@
 #include "common/platform/failure.h"
 #include "common/platform/file_limits.h"
 #include "common/platform/files.h"
+#include "common/platform/files_of_ended_processes.h"
 #include "common/platform/missing_file_note.h"
 #include "common/platform/printer_failure_note.h"
 #include "common/platform/settings.h"
@@ -134,20 +132,7 @@ std::optional<long> blockFileOwner(std::string_view name) {
 // one killed between writing its block and the next program taking it. A hand-over keeps the
 // process number, so the file of a job on its way is always one of a running process.
 void removeStaleBlockFiles(const std::string& directory) {
-  DIR* dir = ::opendir(directory.c_str());
-  if (!dir) return;
-  const int dirFd = ::dirfd(dir);
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::optional<long> owner = blockFileOwner(entry->d_name);
-    if (!owner || *owner <= 0 || *owner > std::numeric_limits<pid_t>::max()) continue;
-    // Signal 0 only asks whether the process exists; EPERM means it does, as another user's.
-    if (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno != ESRCH) continue;
-    struct stat info {};
-    if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-    ::unlinkat(dirFd, entry->d_name, 0);
-  }
-  ::closedir(dir);
+  removeFilesOfEndedProcesses(directory, blockFileOwner);
 }
 
 }  // namespace
