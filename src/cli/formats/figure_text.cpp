@@ -6,6 +6,8 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "common/format/shortest_decimal.h"
+
 namespace planka::cli {
 
 namespace {
@@ -33,9 +35,7 @@ void appendShortest(std::string& out, float value) {
 }
 
 std::string shortestText(float value) {
-  std::string text;
-  appendShortest(text, value);
-  return text;
+  return std::isfinite(value) ? shortestDecimal(value) : "0";
 }
 
 double jsonNumber(float value) {

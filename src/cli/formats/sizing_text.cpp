@@ -5,12 +5,12 @@
 #include "cli/formats/engine_figure_text.h"
 #include "cli/formats/figure_text.h"
 #include "cli/formats/machine_words.h"
-#include "sizing/job/job_words.h"
 #include "common/format/number_format.h"
 #include "common/text/cp437.h"
 #include "sizing/documents/option_texts.h"
 #include "sizing/engine/builtin_tables.h"
 #include "sizing/engine/starting_method.h"
+#include "sizing/job/job_words.h"
 
 namespace planka::cli {
 
@@ -63,21 +63,24 @@ void writeConfiguration(TextBlock& out, const sizing::SizingConfiguration& c) {
            freeNumber(c.temperatureF) + "F   LIGHTING" + freeNumber(c.lightingKw) + "KW");
 }
 
-std::string numberWord(double value) { return shortestText(static_cast<float>(value)); }
+// A figure of a job held in double precision, as the JSON and CSV outputs write it: as a float.
+std::string figureWord(double value) { return shortestText(static_cast<float>(value)); }
 
 // "autotransformer tap 65 %", "soft-starter 3 x FLC", "vfd 1.25 x FLC, 6-pulse, factor 2",
 // "ups, 12-pulse, factor 1.4".
 std::string startText(const sizing::LineFigures& f) {
   const sizing::LoadExtension& e = f.line.extension;
-  std::string text = e.kind == sizing::LoadKind::Ups ? std::string(sizing::loadKindName(e.kind))
-                                                     : std::string(sizing::startingMethodName(f.method));
+  std::string text = e.kind == sizing::LoadKind::Ups
+                         ? std::string(sizing::loadKindName(e.kind))
+                         : std::string(sizing::startingMethodName(f.method));
   if (f.tapPercent) text += " tap " + std::to_string(*f.tapPercent) + " %";
-  if (f.currentLimit) text += " " + numberWord(*f.currentLimit) + " x FLC";
+  if (f.currentLimit) text += " " + figureWord(*f.currentLimit) + " x FLC";
   if (sizing::isNonLinear(e)) {
     if (!e.sizingFactor) {
-      text += ", " + std::string(sizing::rectifierName(e.rectifier.value_or(sizing::Rectifier::SixPulse)));
+      text += ", " +
+              std::string(sizing::rectifierName(e.rectifier.value_or(sizing::Rectifier::SixPulse)));
     }
-    text += ", factor " + numberWord(*f.sizingFactor);
+    text += ", factor " + figureWord(*f.sizingFactor);
   }
   return text;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/format/shortest_decimal.h"
 #include "common/platform/failure.h"
 #include "common/platform/items_reader.h"
 #include "common/text/control_bytes.h"
@@ -38,12 +39,6 @@ std::optional<double> colourNumber(std::string_view item) {
   const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
   if (error != std::errc() || end != item.data() + item.size()) return std::nullopt;
   return value;
-}
-
-std::string plainDecimal(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
 }
 
 }  // namespace
@@ -90,7 +85,7 @@ std::string setupFileText(const ColourScheme& scheme) {
   for (float value :
        {scheme.normalForeground, scheme.reversedForeground, scheme.highlightedForeground,
         scheme.normalBackground, scheme.reversedBackground, scheme.highlightedBackground}) {
-    line += "," + plainDecimal(value);
+    line += "," + shortestDecimal(value);
   }
   return line + "\r\n";
 }

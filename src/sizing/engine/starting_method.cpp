@@ -1,8 +1,9 @@
 #include "sizing/engine/starting_method.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "common/format/shortest_decimal.h"
 
 namespace planka::sizing {
 namespace {
@@ -38,23 +39,18 @@ struct Tap {
 };
 std::optional<Tap> tapFactors(int tapPercent) {
   switch (tapPercent) {
-    case 50: return Tap{0.50, 0.25};
-    case 65: return Tap{0.65, 0.4225};
-    case 80: return Tap{0.80, 0.64};
-    default: return std::nullopt;
+    case 50:
+      return Tap{0.50, 0.25};
+    case 65:
+      return Tap{0.65, 0.4225};
+    case 80:
+      return Tap{0.80, 0.64};
+    default:
+      return std::nullopt;
   }
 }
 
-// The shortest decimal that reads back as the value: 1.49 as "1.49", 1.4999999 as itself.
-std::string numberWord(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-bool isGivenInKw(const JobLoad& line) {
-  return line.load.codeLetter == "@";
-}
+bool isGivenInKw(const JobLoad& line) { return line.load.codeLetter == "@"; }
 
 }  // namespace
 
@@ -87,9 +83,12 @@ std::optional<double> sizingFactorOf(const LoadExtension& extension) {
   if (!isNonLinear(extension)) return std::nullopt;
   if (extension.sizingFactor) return *extension.sizingFactor;
   switch (extension.rectifier.value_or(Rectifier::SixPulse)) {
-    case Rectifier::SixPulse: return 2.0;
-    case Rectifier::SixPulseFiltered: return 1.4;
-    case Rectifier::TwelvePulse: return 1.4;
+    case Rectifier::SixPulse:
+      return 2.0;
+    case Rectifier::SixPulseFiltered:
+      return 1.4;
+    case Rectifier::TwelvePulse:
+      return 1.4;
   }
   return 2.0;
 }
@@ -114,8 +113,7 @@ float startingKvaByMethod(const LoadExtension& extension, float lockedRotorKva, 
       return static_cast<float>(lockedRotor * kPartWindingFactor);
     case StartingMethod::SoftStarter: {
       const double limit = *currentLimitOf(extension);
-      return static_cast<float>(
-          std::min(lockedRotor, limit * running / kMotorRunningPowerFactor));
+      return static_cast<float>(std::min(lockedRotor, limit * running / kMotorRunningPowerFactor));
     }
     case StartingMethod::Vfd: {
       const double limit = *currentLimitOf(extension);
@@ -148,8 +146,8 @@ std::string lineRefusal(const JobLoad& line) {
     const double low = soft ? kSoftStarterMinLimit : kDriveMinLimit;
     const double high = soft ? kSoftStarterMaxLimit : kDriveMaxLimit;
     if (e.currentLimit && !(*e.currentLimit >= low && *e.currentLimit <= high)) {
-      return "current limit " + numberWord(*e.currentLimit) + ": not within " + numberWord(low) +
-             " to " + numberWord(high);
+      return "current limit " + shortestDecimal(*e.currentLimit) + ": not within " +
+             shortestDecimal(low) + " to " + shortestDecimal(high);
     }
   } else if (e.currentLimit) {
     return "a current limit applies only to a soft starter or a drive";
@@ -159,11 +157,11 @@ std::string lineRefusal(const JobLoad& line) {
     if (e.sizingFactor) return "a sizing factor applies only to a UPS or a drive";
   } else if (e.sizingFactor &&
              !(*e.sizingFactor >= kMinSizingFactor && *e.sizingFactor <= kMaxSizingFactor)) {
-    return "sizing factor " + numberWord(*e.sizingFactor) + ": not within 1 to 3";
+    return "sizing factor " + shortestDecimal(*e.sizingFactor) + ": not within 1 to 3";
   }
   // The share of the starting kVA that is real power, which the engine must pick up.
   if (e.startingPowerFactor && !(*e.startingPowerFactor >= 0.1 && *e.startingPowerFactor <= 1.0)) {
-    return "starting power factor " + numberWord(*e.startingPowerFactor) +
+    return "starting power factor " + shortestDecimal(*e.startingPowerFactor) +
            ": not within 0.1 to 1";
   }
   return "";

@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
+
+#include "common/format/shortest_decimal.h"
 
 namespace planka::sizing {
 namespace {
@@ -62,21 +63,17 @@ double gallonsOfLitres(double litres) { return litres / kLitresPerGallon; }
 
 std::string floatText(float value) {
   if (value == 0) return "0";
-  char buffer[64];
   // A whole value as a whole number, never in exponent form (a job file's integer).
   if (value == std::trunc(value) && std::fabs(value) < 1e15f) {
-    const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
-    return std::string(buffer, whole.ptr);
+    return std::to_string(static_cast<long long>(value));
   }
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string text(buffer, result.ptr);
+  std::string text = shortestDecimal(value);
   const std::optional<double> back = parsed(text);
   if (back && static_cast<float>(*back) == value) {
-    // to_chars may choose an exponent form ("1e+06"); a job file reads either.
+    // The shortest form may be an exponent form ("1e+06"); a job file reads either.
     return text;
   }
-  result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
-  return std::string(buffer, result.ptr);
+  return shortestDecimal(static_cast<double>(value));
 }
 
 double floatTextValue(float value) {
@@ -86,13 +83,10 @@ double floatTextValue(float value) {
 
 std::string doubleText(double value) {
   if (value == 0) return "0";
-  char buffer[64];
   if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-    const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
-    return std::string(buffer, whole.ptr);
+    return std::to_string(static_cast<long long>(value));
   }
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return shortestDecimal(value);
 }
 
 std::optional<NumberWithUnit> numberWithUnit(std::string_view text) {
