@@ -4,7 +4,6 @@
 #include "common/platform/failure.h"
 #include "common/platform/files.h"
 #include "sizing/job/job_file_error.h"
-#include "sizing/job/saved_job_conversion.h"
 
 namespace planka::cli {
 
@@ -33,20 +32,6 @@ JobFromFile readJobFile(const std::string& path) {
     }
     throw inputError(path, error.what());
   }
-}
-
-sizing::SavedJob readJob(const std::string& path) {
-  const JobFromFile read = readJobFile(path);
-  const sizing::Job& job = read.job;
-  if (job.loads.size() > static_cast<std::size_t>(sizing::MaxLoadLines)) {
-    throw inputError(path, std::to_string(job.loads.size()) +
-                               " load lines: this command sizes a job of at most 18 lines");
-  }
-  const std::vector<std::string> extensions = sizing::extensionItems(job);
-  if (!extensions.empty()) {
-    throw inputError(path, "this command does not size " + extensions.front() + " yet");
-  }
-  return sizing::savedJobOf(job);
 }
 
 }  // namespace planka::cli

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "sizing/documents/configuration_file.h"
 #include "sizing/job/job.h"
 #include "sizing/job/job_file.h"
 
@@ -21,10 +20,5 @@ struct JobFromFile {
 // missing, not a regular file, unreadable, no job file at all or a damaged configuration;
 // status 2 (no usage line) for a TOML or JSON job with a fault, its line or key path named.
 JobFromFile readJobFile(const std::string& path);
-
-// The job in the file at `path` as the screens hold it, for the verbs that size it as [F10]
-// does: a job of at most 18 lines with no extension. The same errors, and a job that asks more
-// is refused (status 2) naming the first thing it asks.
-sizing::SavedJob readJob(const std::string& path);
 
 }  // namespace planka::cli

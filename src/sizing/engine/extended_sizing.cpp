@@ -72,7 +72,7 @@ ExtendedSizing sizeExtendedJob(const Job& job, const ModelData& models,
   sizing.options = searchOptions(job.configuration, sizing.totals, models.text, models.table,
                                  progress, tests);
   const std::vector<float> stepKw = stepStartingKw(sizing.figures, job.configuration.lightingKw);
-  for (int k = 1; k <= sizing.options.optionCount && k <= MaxOptions; ++k) {
+  for (int k = 1; k <= optionsFound(sizing.options); ++k) {
     const SizingOption& option = sizing.options.options[static_cast<std::size_t>(k)];
     OptionFigures& extra = sizing.optionFigures[static_cast<std::size_t>(k)];
     extra.alternatorKwRequired = sizing.figures.alternatorKwRequired;

@@ -14,6 +14,7 @@
 #include "sizing/engine/load_figures.h"
 #include "sizing/engine/model_data_files.h"
 #include "sizing/engine/option_search.h"
+#include "sizing/job/saved_job_conversion.h"
 
 namespace planka::cli {
 namespace {
@@ -69,8 +70,11 @@ TEST_P(SizingJson, EveryFigureIsTheEngines) {
   const std::string path = std::string(PLANKA_SOURCE_DIR "/data/examples/") + GetParam();
   const Json document = sizedJobJson(readAndSizeJob(path, *models), *models);
 
-  // The engine run on its own, step by step, as the sizing screen runs it.
-  sizing::SavedJob job = readJob(path);
+  // The engine run on its own, step by step, as the sizing screen runs it, on the job as the
+  // screens hold it (the sample jobs are plain .GSC jobs).
+  const sizing::Job read = readJobFile(path).job;
+  ASSERT_TRUE(read.isPlainConfiguration());
+  sizing::SavedJob job = sizing::savedJobOf(read);
   const sizing::LoadTotals totals =
       sizing::computeLoadFigures(job.loads, job.configuration.lightingKw, models->runningKw);
   const sizing::OptionList options =
