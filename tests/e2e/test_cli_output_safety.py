@@ -100,7 +100,7 @@ class OutputSafetyTest(CommandLineTestCase):
 
     def test_a_document_never_replaces_its_own_input(self):
         shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "unit",
-                                 "sizing_program", "golden", "two_steps.OPT"), self.path("JOB.OPT"))
+                                 "sizing_documents", "golden", "two_steps.OPT"), self.path("JOB.OPT"))
         os.symlink("JOB.OPT", self.path("LINK"))
         os.link(self.path("JOB.OPT"), self.path("HARD.OPT"))
         job, report = self.read(HOUSE), self.read("JOB.OPT")

@@ -13,7 +13,7 @@ from sizing_steps import (CONFIGURATION, DATA_FILES, LOADS_SCREEN, MENU, PLANKA0
 
 LEGEND = "[ALT]+[P]-> PRINT OPTION    [Home]-> VIEW ANOTHER OPTION    [End]-> END VIEWING"
 QUESTION = "SEND SPEC TO PRINTER OR DISK FILE OR ABORT (P, D or A)? "
-GOLDEN = os.path.join(os.path.dirname(__file__), "..", "unit", "sizing_program", "golden",
+GOLDEN = os.path.join(os.path.dirname(__file__), "..", "unit", "sizing_documents", "golden",
                       "shipped_two_loads.OPT")
 HEADING = re.compile(rb"(      PROJECT: .{30}  DATE: )(.{10})(  TIME: )(.{9})\r\n")
 

@@ -14,7 +14,7 @@ from cli_support import CommandLineTestCase, example_path, planka_path
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GOLDEN = {
     "TSP": os.path.join(REPOSITORY, "tests/unit/transfer/golden/two_switches.TSP"),
-    "OPT": os.path.join(REPOSITORY, "tests/unit/sizing_program/golden/two_steps.OPT"),
+    "OPT": os.path.join(REPOSITORY, "tests/unit/sizing_documents/golden/two_steps.OPT"),
     "GSP": os.path.join(REPOSITORY, "tests/unit/genspec/golden/diesel_day_tank.GSP"),
 }
 # An option report is followed by its chart page, rebuilt from the report's own text.

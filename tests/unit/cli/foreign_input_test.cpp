@@ -36,7 +36,7 @@ TEST(ForeignInput, ASavedJobTheSetupFileAndAPdfAreNamedAndADocumentIsNot) {
        "a job file (TOML), not a document: use planka report (or planka spec) for its "
        "documents"},
       {"PDF", "%PDF-1.5\n%...", "a PDF already, not a document to turn into one"},
-      {"option report", sourceFile("tests/unit/sizing_program/golden/two_steps.OPT"),
+      {"option report", sourceFile("tests/unit/sizing_documents/golden/two_steps.OPT"),
        std::nullopt},
       {"half a saved job", job.substr(0, job.size() / 2), std::nullopt},
       {"text", "a note\r\n", std::nullopt},

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sizing/screens/planka02.h"
-#include "sizing_program/sizing_program_test_support.h"
+#include "sizing_screens/sizing_program_test_support.h"
 
 namespace planka {
 namespace {

@@ -42,9 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GoldenCase{"transfer/golden/two_switches.TSP", DocumentKind::TransferSwitch, 4, ""},
         GoldenCase{"transfer/golden/fourteen_switches.TSP", DocumentKind::TransferSwitch, 5, ""},
-        GoldenCase{"sizing_program/golden/two_steps.OPT", DocumentKind::OptionReport, 2,
+        GoldenCase{"sizing_documents/golden/two_steps.OPT", DocumentKind::OptionReport, 2,
                    "HARBOR VIEW CLINIC"},
-        GoldenCase{"sizing_program/golden/no_loads.OPT", DocumentKind::OptionReport, 2,
+        GoldenCase{"sizing_documents/golden/no_loads.OPT", DocumentKind::OptionReport, 2,
                    "PUMP STATION 4"},
         GoldenCase{"genspec/golden/diesel_day_tank.GSP", DocumentKind::GensetSpecification, 6, ""},
         GoldenCase{"genspec/golden/air_cooled_gasoline.GSP", DocumentKind::GensetSpecification, 6,

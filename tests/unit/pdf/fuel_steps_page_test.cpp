@@ -68,7 +68,7 @@ TEST_F(FuelStepsPageTest, TakesTheSizingsFiguresAndSaysThemOnTheFourthPage) {
   EXPECT_EQ(page.aspiration, "natural");
 
   planka::testing::TempDirectory dir;
-  const std::string report = testing::goldenDocument("sizing_program/golden/two_steps.OPT");
+  const std::string report = testing::goldenDocument("sizing_documents/golden/two_steps.OPT");
   const SizingChart chart{};
   dir.put("job.pdf", optionReportToPdf(report, chart, page, Paper::Letter));
   const std::string file = dir / "job.pdf";
@@ -97,7 +97,7 @@ TEST_F(FuelStepsPageTest, SaysNoDataWhereTheFilesHaveNone) {
   EXPECT_FALSE(page.acceptancePercent);
   planka::testing::TempDirectory dir;
   dir.put("job.pdf",
-          optionReportToPdf(testing::goldenDocument("sizing_program/golden/two_steps.OPT"),
+          optionReportToPdf(testing::goldenDocument("sizing_documents/golden/two_steps.OPT"),
                             SizingChart{}, page, Paper::A4));
   const std::string text = commandOutput("pdftotext -q -f 4 -l 4 " + (dir / "job.pdf") + " -");
   for (const char* expected :

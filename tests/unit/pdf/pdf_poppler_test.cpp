@@ -202,9 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Transfer switch specification"},
                       PaperCase{"transfer/golden/two_switches.TSP", Paper::A4, 4,
                                 "Transfer switch specification"},
-                      PaperCase{"sizing_program/golden/two_steps.OPT", Paper::Letter, 3,
+                      PaperCase{"sizing_documents/golden/two_steps.OPT", Paper::Letter, 3,
                                 "Generator set option report, HARBOR VIEW CLINIC"},
-                      PaperCase{"sizing_program/golden/two_steps.OPT", Paper::A4, 3,
+                      PaperCase{"sizing_documents/golden/two_steps.OPT", Paper::A4, 3,
                                 "Generator set option report, HARBOR VIEW CLINIC"},
                       PaperCase{"genspec/golden/diesel_day_tank.GSP", Paper::Letter, 6,
                                 "Generator set specification"},
@@ -228,8 +228,8 @@ TEST_P(EveryPageText, IsTheDocumentsPage) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, EveryPageText,
     ::testing::Values(TextCase{"transfer/golden/fourteen_switches.TSP", Paper::Letter},
-                      TextCase{"sizing_program/golden/two_steps.OPT", Paper::Letter, 1},
-                      TextCase{"sizing_program/golden/no_loads.OPT", Paper::A4, 1},
+                      TextCase{"sizing_documents/golden/two_steps.OPT", Paper::Letter, 1},
+                      TextCase{"sizing_documents/golden/no_loads.OPT", Paper::A4, 1},
                       TextCase{"genspec/golden/air_cooled_gasoline.GSP", Paper::A4},
                       TextCase{"genspec/golden/remote_radiator_gas.GSP", Paper::Letter}));
 

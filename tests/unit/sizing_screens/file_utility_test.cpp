@@ -13,7 +13,7 @@
 
 #include "common/platform/write_all.h"
 #include "sizing/documents/configuration_file.h"
-#include "sizing_program/sizing_program_test_support.h"
+#include "sizing_screens/sizing_program_test_support.h"
 
 namespace planka {
 namespace {

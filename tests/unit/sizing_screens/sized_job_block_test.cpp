@@ -15,7 +15,7 @@
 #include "sizing/engine/option_search.h"
 #include "sizing/screens/shared_block_transfer.h"
 #include "sizing/screens/specification_request.h"
-#include "sizing_program/sizing_program_test_support.h"
+#include "sizing_screens/sizing_program_test_support.h"
 
 namespace planka {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/format/number_format.h"
-#include "sizing_program/sizing_program_test_support.h"
+#include "sizing_screens/sizing_program_test_support.h"
 
 namespace planka {
 namespace {

@@ -11,7 +11,7 @@
 #include "failure_code.h"
 #include "sizing/engine/model_data_files.h"
 #include "sizing/screens/planka02.h"
-#include "sizing_program/sizing_program_test_support.h"
+#include "sizing_screens/sizing_program_test_support.h"
 
 namespace planka {
 namespace {

@@ -16,7 +16,7 @@ namespace planka::sizing {
 namespace {
 
 std::string golden(const std::string& name) {
-  std::ifstream in(std::string(PLANKA_SOURCE_DIR) + "/tests/unit/sizing_program/golden/" + name,
+  std::ifstream in(std::string(PLANKA_SOURCE_DIR) + "/tests/unit/sizing_documents/golden/" + name,
                    std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();

@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "sizing_program/sizing_program_test_support.h"
+#include "sizing_screens/sizing_program_test_support.h"
 
 namespace planka {
 namespace {

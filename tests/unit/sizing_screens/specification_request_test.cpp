@@ -8,7 +8,7 @@
 #include <map>
 
 #include "sizing/engine/model_data.h"
-#include "sizing_program/sizing_program_test_support.h"
+#include "sizing_screens/sizing_program_test_support.h"
 
 namespace planka {
 namespace {

@@ -14,7 +14,7 @@
 #include "common/ui/destination_question.h"
 #include "sizing/documents/configuration_file.h"
 #include "sizing/screens/file_utility.h"
-#include "sizing_program/sizing_program_test_support.h"
+#include "sizing_screens/sizing_program_test_support.h"
 
 namespace planka {
 namespace {

@@ -15,7 +15,7 @@
 #include "sizing/documents/option_report_document.h"
 #include "sizing/screens/option_viewer.h"
 #include "sizing/screens/sizing_startup.h"
-#include "sizing_program/sizing_program_test_support.h"
+#include "sizing_screens/sizing_program_test_support.h"
 
 namespace planka {
 namespace {
@@ -235,7 +235,7 @@ TEST_F(ShippedDataReportTest, AJobSizedWithTheShippedDataGivesTheGoldenReport) {
   const std::string report = readFile("JOB.OPT");
   EXPECT_EQ(report, builderReport(program, 1));
   EXPECT_EQ(report, readFile(std::string(PLANKA_SOURCE_DIR) +
-                             "/tests/unit/sizing_program/golden/shipped_two_loads.OPT"));
+                             "/tests/unit/sizing_documents/golden/shipped_two_loads.OPT"));
   EXPECT_EQ(console.keysLeft(), 0u);
 }
 
