@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,21 +30,6 @@ struct Box {
   double width() const { return right - left; }
   double height() const { return bottom - top; }
 };
-
-std::string figure(double value, const char* format = "%.1f") {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-LabelSize label(cairo_t* cr, const std::string& utf8, double x, double y, double size,
-                Align align = Align::Left, bool bold = false) {
-  LabelStyle style;
-  style.size = size;
-  style.align = align;
-  style.bold = bold;
-  return drawLabel(cr, utf8, x, y, style);
-}
 
 void filledBox(cairo_t* cr, const Box& box, double grey, double outline = 0.8) {
   cairo_rectangle(cr, box.left, box.top, box.width(), box.height());
@@ -130,7 +114,7 @@ double legendEntry(cairo_t* cr, double x, double y, Sample sample, double grey,
       line(cr, swatch.left, y + 5.5, swatch.right, y + 5.5, RatedWidth, Stroke::RatedBand);
       break;
   }
-  const LabelSize size = label(cr, text, x + 18, y, LegendSize);
+  const LabelSize size = drawLabel(cr, text, x + 18, y, LegendSize);
   return x + 18 + size.width + 14;
 }
 
@@ -148,7 +132,7 @@ void valueAxisLeft(cairo_t* cr, const Box& plot, const AxisScale& scale) {
       cairo_restore(cr);
     }
     line(cr, plot.left - 4, y, plot.left, y, 0.8, Stroke::Solid);
-    label(cr, tickLabel(v, scale.tick), plot.left - 6, y - 5.5, TickSize, Align::Right);
+    drawLabel(cr, tickLabel(v, scale.tick), plot.left - 6, y - 5.5, TickSize, Align::Right);
   }
   line(cr, plot.left, plot.top, plot.left, plot.bottom, 0.8, Stroke::Solid);
   line(cr, plot.left, plot.bottom, plot.right, plot.bottom, 0.8, Stroke::Solid);
@@ -204,7 +188,7 @@ double valueLabel(cairo_t* cr, std::vector<PendingLabel>& labels, const std::str
 }
 
 void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
-  label(cr, "Starting demand of each step", area.left, area.top, 11, Align::Left, true);
+  drawLabel(cr, "Starting demand of each step", area.left, area.top, 11, Align::Left, true);
   const bool lockedRotor = chart.startersSave();
   double y = area.top + 19;
   double x = legendEntry(cr, area.left, y, Sample::Grey, StepGrey, "Step demand");
@@ -216,7 +200,7 @@ void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   y += 14;
   x = legendEntry(cr, area.left, y, Sample::DashedLine, 0,
                   "Starting capability at " + utf8FromCp437(chart.dipText) + ": " +
-                      figure(chart.capabilityKva) + " kVA");
+                      figureText(chart.capabilityKva) + " kVA");
   if (chart.allAtOnce) legendEntry(cr, x, y, Sample::Hatched, 1, "All loads at once");
   y += 14;
   LabelStyle note;
@@ -241,7 +225,7 @@ void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   if (chart.allAtOnce) largest = std::max<double>(largest, chart.allAtOnceKva);
   const AxisScale scale = axisScaleFor(largest);
   valueAxisLeft(cr, plot, scale);
-  label(cr, "Starting kVA", plot.left - 44, plot.top - 20, AxisTitleSize, Align::Left, true);
+  drawLabel(cr, "Starting kVA", plot.left - 44, plot.top - 20, AxisTitleSize, Align::Left, true);
 
   const double slots = static_cast<double>(chart.steps.size()) + (chart.allAtOnce ? 1.5 : 0);
   const double slot = plot.width() / std::max(slots, 1.0);
@@ -259,8 +243,8 @@ void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
     } else {
       filledBox(cr, box, style == Style::Worst ? WorstGrey : StepGrey);
     }
-    label(cr, name, centre, plot.bottom + 3, TickSize, Align::Centre);
-    return valueLabel(cr, values, figure(value), centre, box.top, slot);
+    drawLabel(cr, name, centre, plot.bottom + 3, TickSize, Align::Centre);
+    return valueLabel(cr, values, figureText(value), centre, box.top, slot);
   };
   for (std::size_t i = 0; i < chart.steps.size(); ++i) {
     const ChartStep& step = chart.steps[i];
@@ -281,7 +265,7 @@ void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
       style.size = ValueSize;
       style.align = Align::Centre;
       style.grey = 0.35;
-      const std::string text = figure(step.lockedRotorDemandKva);
+      const std::string text = figureText(step.lockedRotorDemandKva);
       const LabelSize size = measureLabel(cr, text, style);
       if (size.width <= slot * 0.95 && lockedRotorTop <= labelTop) {
         values.push_back({text, centre, lockedRotorTop - size.height - 1, style});
@@ -295,23 +279,24 @@ void startingChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   const double capabilityY = yOf(chart.capabilityKva);
   line(cr, plot.left, capabilityY, plot.right, capabilityY, DashedWidth, Stroke::Dashed);
   drawPending(cr, values);
-  label(cr, "Step", plot.left + plot.width() / 2, plot.bottom + 16, AxisTitleSize, Align::Centre,
-        true);
+  drawLabel(cr, "Step", plot.left + plot.width() / 2, plot.bottom + 16, AxisTitleSize,
+            Align::Centre, true);
 }
 
 void runningChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
-  label(cr, "Running kW of the job against the set's rating", area.left, area.top, 11, Align::Left,
-        true);
+  drawLabel(cr, "Running kW of the job against the set's rating", area.left, area.top, 11,
+            Align::Left, true);
   const double legendY = area.top + 19;
   double x = legendEntry(cr, area.left, legendY, Sample::Grey, LightingGrey, "Lighting");
   x = legendEntry(cr, x, legendY, Sample::Grey, LoadsGrey, "Motor loads");
-  x = legendEntry(cr, x, legendY, Sample::DashedLine, 0, "Derated kW: " + figure(chart.deratedKw));
-  legendEntry(cr, x, legendY, Sample::RatedLine, 0, "Rated kW: " + figure(chart.ratedKw));
+  x = legendEntry(cr, x, legendY, Sample::DashedLine, 0,
+                  "Derated kW: " + figureText(chart.deratedKw));
+  legendEntry(cr, x, legendY, Sample::RatedLine, 0, "Rated kW: " + figureText(chart.ratedKw));
   const bool alternator = chart.alternatorKw > chart.runningKw;
   if (alternator) {
     legendEntry(cr, area.left, legendY + 14, Sample::LockedRotor, 0,
                 "Alternator kW required (each non-linear load's kW times its sizing factor): " +
-                    figure(chart.alternatorKw));
+                    figureText(chart.alternatorKw));
   }
 
   const Box plot{area.left + 48, legendY + 30, area.right - 10, area.bottom - 32};
@@ -324,12 +309,12 @@ void runningChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
 
   for (double v = 0; v <= scale.top + scale.tick / 2; v += scale.tick) {
     line(cr, xOf(v), plot.bottom, xOf(v), plot.bottom + 4, 0.8, Stroke::Solid);
-    label(cr, tickLabel(v, scale.tick), xOf(v), plot.bottom + 5, TickSize, Align::Centre);
+    drawLabel(cr, tickLabel(v, scale.tick), xOf(v), plot.bottom + 5, TickSize, Align::Centre);
   }
   line(cr, plot.left, plot.top, plot.left, plot.bottom, 0.8, Stroke::Solid);
   line(cr, plot.left, plot.bottom, plot.right, plot.bottom, 0.8, Stroke::Solid);
-  label(cr, "Running kW", plot.left + plot.width() / 2, plot.bottom + 18, AxisTitleSize,
-        Align::Centre, true);
+  drawLabel(cr, "Running kW", plot.left + plot.width() / 2, plot.bottom + 18, AxisTitleSize,
+            Align::Centre, true);
 
   const double barTop = plot.top + plot.height() * 0.3;
   const double barBottom = plot.top + plot.height() * 0.7;
@@ -340,11 +325,11 @@ void runningChart(cairo_t* cr, const Box& area, const SizingChart& chart) {
   const double lightingRight = xOf(std::min(chart.lightingKw, chart.runningKw));
   filledBox(cr, {plot.left, barTop, lightingRight, barBottom}, LightingGrey);
   filledBox(cr, {lightingRight, barTop, xOf(chart.runningKw), barBottom}, LoadsGrey);
-  label(cr, "Job", plot.left - 6, (barTop + barBottom) / 2 - 5.5, 9, Align::Right, true);
-  label(cr,
-        figure(chart.runningKw) + " kW, " + figure(chart.percentUsed, "%.0f") +
-            " % of the derated kW used",
-        plot.left + 4, barBottom + (alternator ? 9 : 3), LegendSize);
+  drawLabel(cr, "Job", plot.left - 6, (barTop + barBottom) / 2 - 5.5, 9, Align::Right, true);
+  drawLabel(cr,
+            figureText(chart.runningKw) + " kW, " + figureText(chart.percentUsed, "%.0f") +
+                " % of the derated kW used",
+            plot.left + 4, barBottom + (alternator ? 9 : 3), LegendSize);
 
   // The rated kW as a wide grey band and the derated kW as black dashes drawn over it: when the
   // two are equal (no derating at the site) both stay visible, one inside the other.
@@ -360,19 +345,19 @@ void drawSizingChart(cairo_t* cr, PaperSize paper, const SizingChart& chart) {
   const double left = Margin, right = paper.width - Margin;
   std::string title = "Sizing chart of option " + std::to_string(chart.option);
   if (!chart.project.empty()) title += ": " + utf8FromCp437(chart.project);
-  label(cr, title, paper.width / 2, Margin, 14, Align::Centre, true);
-  label(cr,
-        "TARVEK generator set " + utf8FromCp437(chart.setModel) + " at " +
-            utf8FromCp437(chart.dipText),
-        paper.width / 2, Margin + 22, 11, Align::Centre);
+  drawLabel(cr, title, paper.width / 2, Margin, 14, Align::Centre, true);
+  drawLabel(cr,
+            "TARVEK generator set " + utf8FromCp437(chart.setModel) + " at " +
+                utf8FromCp437(chart.dipText),
+            paper.width / 2, Margin + 22, 11, Align::Centre);
   if (chart.allAtOnce) {
-    label(cr,
-          "Meets the dip with all loads starting at the same time: actual dip " +
-              figure(chart.actualDipPercent) + " %",
-          paper.width / 2, Margin + 38, 9, Align::Centre);
+    drawLabel(cr,
+              "Meets the dip with all loads starting at the same time: actual dip " +
+                  figureText(chart.actualDipPercent) + " %",
+              paper.width / 2, Margin + 38, 9, Align::Centre);
   } else {
-    label(cr, "Meets the dip only if the loads are started in steps", paper.width / 2, Margin + 38,
-          9, Align::Centre);
+    drawLabel(cr, "Meets the dip only if the loads are started in steps", paper.width / 2,
+              Margin + 38, 9, Align::Centre);
   }
 
   const double split = Margin + 70 + (paper.height - 2 * Margin - 70) * 0.64;

@@ -1,14 +1,11 @@
 #include "pdf/fuel_steps_drawing.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "common/text/cp437.h"
 #include "pdf/chart_scale.h"
-#include "pdf/document_fonts.h"
+#include "pdf/label_drawing.h"
 
 namespace planka::pdf {
 namespace {
@@ -16,34 +13,6 @@ namespace {
 constexpr double Margin = 54;  // 0.75 in
 constexpr double WithinGrey = 0.78;
 constexpr double BeyondGrey = 0.30;
-
-enum class Align { Left, Centre, Right };
-
-std::string figure(double value, const char* format = "%.1f") {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-// Text whose box has its top at y and its left edge, centre or right edge at x.
-void label(cairo_t* cr, const std::string& utf8, double x, double y, double size,
-           Align align = Align::Left, bool bold = false) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* font = pango_font_description_from_string(LabelFontFamily);
-  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-  if (bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
-  pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
-  int width = 0, height = 0;
-  pango_layout_get_size(layout, &width, &height);
-  const double w = static_cast<double>(width) / PANGO_SCALE;
-  const double left = align == Align::Left ? x : align == Align::Centre ? x - w / 2 : x - w;
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_move_to(cr, left, y);
-  pango_cairo_show_layout(cr, layout);
-  g_object_unref(layout);
-}
 
 void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, bool dashed,
           double grey = 0) {
@@ -71,23 +40,24 @@ void filledBox(cairo_t* cr, double left, double top, double right, double bottom
 
 // The fuel table: the four points of the set's figures and the job's load; returns its bottom.
 double fuelTable(cairo_t* cr, double left, double right, double top, const FuelStepsPage& page) {
-  label(cr, "Fuel consumption (" + page.unit + ")", left, top, 11, Align::Left, true);
+  drawLabel(cr, "Fuel consumption (" + page.unit + ")", left, top, 11, Align::Left, true);
   const double y = top + 20;
   if (!page.rates) {
-    label(cr,
-          "No fuel data for " + utf8FromCp437(page.setModel) + " with " +
-              utf8FromCp437(page.fuelText) + " in fuel_rates.csv",
-          left, y, 9);
+    drawLabel(cr,
+              "No fuel data for " + utf8FromCp437(page.setModel) + " with " +
+                  utf8FromCp437(page.fuelText) + " in fuel_rates.csv",
+              left, y, 9);
     return y + 14;
   }
-  const std::string columns[] = {"Load", "25 %", "50 %", "75 %", "100 %",
-                                 "Job: " + figure(page.loadPercent, "%.0f") + " %"};
+  const std::string columns[] = {"Load",  "25 %",
+                                 "50 %",  "75 %",
+                                 "100 %", "Job: " + figureText(page.loadPercent, "%.0f") + " %"};
   const std::string values[] = {page.unit,
-                                figure((*page.rates)[0], "%.2f"),
-                                figure((*page.rates)[1], "%.2f"),
-                                figure((*page.rates)[2], "%.2f"),
-                                figure((*page.rates)[3], "%.2f"),
-                                page.perHour ? figure(*page.perHour, "%.2f") : "no data"};
+                                figureText((*page.rates)[0], "%.2f"),
+                                figureText((*page.rates)[1], "%.2f"),
+                                figureText((*page.rates)[2], "%.2f"),
+                                figureText((*page.rates)[3], "%.2f"),
+                                page.perHour ? figureText(*page.perHour, "%.2f") : "no data"};
   const double cell = (right - left) / 6;
   const double rowHeight = 16;
   for (int r = 0; r <= 2; ++r) {
@@ -98,14 +68,14 @@ double fuelTable(cairo_t* cr, double left, double right, double top, const FuelS
   }
   for (int c = 0; c < 6; ++c) {
     const double centre = left + (c + 0.5) * cell;
-    label(cr, columns[c], centre, y + 3, 8.5, Align::Centre, true);
-    label(cr, values[c], centre, y + rowHeight + 3, 8.5, Align::Centre, c == 5);
+    drawLabel(cr, columns[c], centre, y + 3, 8.5, Align::Centre, true);
+    drawLabel(cr, values[c], centre, y + rowHeight + 3, 8.5, Align::Centre, c == 5);
   }
   double bottom = y + 2 * rowHeight + 6;
   if (page.lightLoad) {
-    label(cr,
-          "Below a quarter load the 25 % rate is taken: a set at light load burns at least that.",
-          left, bottom, 8);
+    drawLabel(
+        cr, "Below a quarter load the 25 % rate is taken: a set at light load burns at least that.",
+        left, bottom, 8);
     bottom += 12;
   }
   return bottom;
@@ -115,33 +85,33 @@ double fuelTable(cairo_t* cr, double left, double right, double top, const FuelS
 double tankAndClass(cairo_t* cr, double left, double top, const FuelStepsPage& page) {
   double y = top;
   if (page.tankGallons) {
-    std::string text = "Tank " + figure(*page.tankGallons, "%g") + " gal: ";
+    std::string text = "Tank " + figureText(*page.tankGallons, "%g") + " gal: ";
     if (!page.liquidFuel) {
       text += "no run time for a gaseous fuel";
     } else if (page.runHours) {
-      text += figure(*page.runHours) + " h at the job's load";
+      text += figureText(*page.runHours) + " h at the job's load";
     } else {
       text += "no data";
     }
-    label(cr, text, left, y, 9);
+    drawLabel(cr, text, left, y, 9);
     y += 14;
   }
   if (page.classHours) {
-    std::string text = "NFPA 110 class " + figure(*page.classHours, "%g") + ": ";
+    std::string text = "NFPA 110 class " + figureText(*page.classHours, "%g") + ": ";
     if (!page.liquidFuel) {
       text += "no tank fuel for a gaseous fuel";
     } else if (page.classFuelGallons && page.rates) {
-      text += "1.33 x " + figure(*page.classHours, "%g") + " h x " +
-              figure((*page.rates)[3], "%.2f") + " gal/h at full load = " +
-              figure(*page.classFuelGallons) + " gal";
+      text += "1.33 x " + figureText(*page.classHours, "%g") + " h x " +
+              figureText((*page.rates)[3], "%.2f") +
+              " gal/h at full load = " + figureText(*page.classFuelGallons) + " gal";
     } else {
       text += "no data";
     }
-    label(cr, text, left, y, 9);
+    drawLabel(cr, text, left, y, 9);
     y += 14;
   }
   if (!page.tankGallons && !page.classHours) {
-    label(cr, "The job gives no tank and no NFPA 110 class.", left, y, 9);
+    drawLabel(cr, "The job gives no tank and no NFPA 110 class.", left, y, 9);
     y += 14;
   }
   return y;
@@ -149,36 +119,33 @@ double tankAndClass(cairo_t* cr, double left, double top, const FuelStepsPage& p
 
 void stepChart(cairo_t* cr, double left, double right, double top, double bottom,
                const FuelStepsPage& page) {
-  label(cr, "Load step pick-up against the G2 acceptance", left, top, 11, Align::Left, true);
+  drawLabel(cr, "Load step pick-up against the G2 acceptance", left, top, 11, Align::Left, true);
   const double legendY = top + 18;
   filledBox(cr, left, legendY + 1, left + 14, legendY + 9, WithinGrey);
-  label(cr, "Within the acceptance", left + 18, legendY, 8);
+  drawLabel(cr, "Within the acceptance", left + 18, legendY, 8);
   filledBox(cr, left + 140, legendY + 1, left + 154, legendY + 9, BeyondGrey);
-  label(cr, "Beyond it", left + 158, legendY, 8);
+  drawLabel(cr, "Beyond it", left + 158, legendY, 8);
   line(cr, left + 230, legendY + 5, left + 244, legendY + 5, 1.4, true);
-  label(cr,
-        page.acceptancePercent
-            ? "G2 acceptance: " + figure(*page.acceptancePercent, "%g") + " % of the rated kW (" +
-                  page.aspiration + ")"
-            : std::string("G2 acceptance: no data"),
-        left + 248, legendY, 8);
+  drawLabel(cr,
+            page.acceptancePercent ? "G2 acceptance: " + figureText(*page.acceptancePercent, "%g") +
+                                         " % of the rated kW (" + page.aspiration + ")"
+                                   : std::string("G2 acceptance: no data"),
+            left + 248, legendY, 8);
 
   const double plotLeft = left + 48, plotTop = legendY + 40, plotBottom = bottom - 70;
   double largest = page.largestPickupPercent;
   if (page.acceptancePercent) largest = std::max<double>(largest, *page.acceptancePercent);
   const AxisScale scale = axisScaleFor(largest);
   const double height = plotBottom - plotTop;
-  auto yOf = [&](double v) {
-    return plotBottom - std::clamp(v / scale.top, 0.0, 1.0) * height;
-  };
+  auto yOf = [&](double v) { return plotBottom - std::clamp(v / scale.top, 0.0, 1.0) * height; };
   for (double v = 0; v <= scale.top + scale.tick / 2; v += scale.tick) {
     if (v > 0) line(cr, plotLeft, yOf(v), right, yOf(v), 0.4, false, 0.85);
     line(cr, plotLeft - 4, yOf(v), plotLeft, yOf(v), 0.8, false);
-    label(cr, tickLabel(v, scale.tick), plotLeft - 6, yOf(v) - 5, 7.5, Align::Right);
+    drawLabel(cr, tickLabel(v, scale.tick), plotLeft - 6, yOf(v) - 5, 7.5, Align::Right);
   }
   line(cr, plotLeft, plotTop, plotLeft, plotBottom, 0.8, false);
   line(cr, plotLeft, plotBottom, right, plotBottom, 0.8, false);
-  label(cr, "% of rated kW", plotLeft - 44, plotTop - 16, 8.5, Align::Left, true);
+  drawLabel(cr, "% of rated kW", plotLeft - 44, plotTop - 16, 8.5, Align::Left, true);
 
   const double slot = (right - plotLeft) / std::max<double>(1, page.pickupPercent.size());
   const double barWidth = std::min(slot * 0.6, 44.0);
@@ -188,34 +155,37 @@ void stepChart(cairo_t* cr, double left, double right, double top, double bottom
     const bool beyond = page.acceptancePercent && value > *page.acceptancePercent;
     filledBox(cr, centre - barWidth / 2, yOf(value), centre + barWidth / 2, plotBottom,
               beyond ? BeyondGrey : WithinGrey);
-    label(cr, figure(value), centre, yOf(value) - 10, 6.5, Align::Centre);
-    label(cr, i < page.steps.size() ? std::to_string(page.steps[i]) : "", centre, plotBottom + 3,
-          8, Align::Centre);
+    drawLabel(cr, figureText(value), centre, yOf(value) - 10, 6.5, Align::Centre);
+    drawLabel(cr, i < page.steps.size() ? std::to_string(page.steps[i]) : "", centre,
+              plotBottom + 3, 8, Align::Centre);
   }
   if (page.acceptancePercent) {
     line(cr, plotLeft, yOf(*page.acceptancePercent), right, yOf(*page.acceptancePercent), 1.4,
          true);
   }
-  label(cr, "Step", plotLeft + (right - plotLeft) / 2, plotBottom + 15, 8.5, Align::Centre, true);
+  drawLabel(cr, "Step", plotLeft + (right - plotLeft) / 2, plotBottom + 15, 8.5, Align::Centre,
+            true);
 
   double y = plotBottom + 32;
-  label(cr, "Largest step: " + figure(page.largestPickupPercent) + " % of the rated kW", left, y,
-        9);
+  drawLabel(cr, "Largest step: " + figureText(page.largestPickupPercent) + " % of the rated kW",
+            left, y, 9);
   y += 13;
-  label(cr,
-        page.frequencyClassG2
-            ? "Frequency class G2 asked: a set whose largest step is beyond its acceptance is "
-              "passed over."
-            : "No frequency class asked: the figures are shown only.",
-        left, y, 8);
+  drawLabel(cr,
+            page.frequencyClassG2
+                ? "Frequency class G2 asked: a set whose largest step is beyond its acceptance is "
+                  "passed over."
+                : "No frequency class asked: the figures are shown only.",
+            left, y, 8);
   y += 11;
-  label(cr,
-        "Starting kW = starting kVA x starting power factor: 0.35 for a motor, 0.95 on a drive, "
-        "1.0 for a UPS,",
-        left, y, 7.5);
-  label(cr, "a kW line and the lighting, unless a line gives its own; the lighting is picked up "
+  drawLabel(
+      cr,
+      "Starting kW = starting kVA x starting power factor: 0.35 for a motor, 0.95 on a drive, "
+      "1.0 for a UPS,",
+      left, y, 7.5);
+  drawLabel(cr,
+            "a kW line and the lighting, unless a line gives its own; the lighting is picked up "
             "with the first step.",
-        left, y + 10, 7.5);
+            left, y + 10, 7.5);
 }
 
 }  // namespace
@@ -224,15 +194,15 @@ void drawFuelStepsPage(cairo_t* cr, PaperSize paper, const FuelStepsPage& page) 
   const double left = Margin, right = paper.width - Margin;
   std::string title = "Fuel and load steps of option " + std::to_string(page.option);
   if (!page.project.empty()) title += ": " + utf8FromCp437(page.project);
-  label(cr, title, paper.width / 2, Margin, 14, Align::Centre, true);
-  label(cr,
-        "TARVEK generator set " + utf8FromCp437(page.setModel) + ", " +
-            utf8FromCp437(page.fuelText) + ", rated " + figure(page.ratedKw) + " kW",
-        paper.width / 2, Margin + 22, 11, Align::Centre);
-  label(cr,
-        "Running load of the job: " + figure(page.runningKw) + " kW, " +
-            figure(page.loadPercent, "%.0f") + " % of the rated kW",
-        paper.width / 2, Margin + 38, 9, Align::Centre);
+  drawLabel(cr, title, paper.width / 2, Margin, 14, Align::Centre, true);
+  drawLabel(cr,
+            "TARVEK generator set " + utf8FromCp437(page.setModel) + ", " +
+                utf8FromCp437(page.fuelText) + ", rated " + figureText(page.ratedKw) + " kW",
+            paper.width / 2, Margin + 22, 11, Align::Centre);
+  drawLabel(cr,
+            "Running load of the job: " + figureText(page.runningKw) + " kW, " +
+                figureText(page.loadPercent, "%.0f") + " % of the rated kW",
+            paper.width / 2, Margin + 38, 9, Align::Centre);
 
   double y = fuelTable(cr, left, right, Margin + 70, page);
   y = tankAndClass(cr, left, y + 6, page);

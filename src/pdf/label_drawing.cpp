@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <cstdio>
+
 #include "pdf/document_fonts.h"
 
 namespace planka::pdf {
@@ -33,6 +35,12 @@ LabelSize sizeOf(PangoLayout* layout) {
 }
 
 }  // namespace
+
+std::string figureText(double value, const char* format) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
 
 LabelSize measureLabel(cairo_t* cr, const std::string& utf8, const LabelStyle& style) {
   PangoLayout* layout = layoutOf(cr, utf8, style);

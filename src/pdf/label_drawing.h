@@ -32,6 +32,19 @@ struct LabelSize {
 LabelSize drawLabel(cairo_t* cr, const std::string& utf8, double x, double y,
                     const LabelStyle& style);
 
+// The same in the plain style of a size, an alignment and a weight.
+inline LabelSize drawLabel(cairo_t* cr, const std::string& utf8, double x, double y, double size,
+                           Align align = Align::Left, bool bold = false) {
+  LabelStyle style;
+  style.size = size;
+  style.align = align;
+  style.bold = bold;
+  return drawLabel(cr, utf8, x, y, style);
+}
+
+// A figure for a label, by a printf format of one double ("%.1f", "%.2f", "%g"): 12.5 as "12.5".
+std::string figureText(double value, const char* format = "%.1f");
+
 // The room the text would take, drawing nothing.
 LabelSize measureLabel(cairo_t* cr, const std::string& utf8, const LabelStyle& style);
 
