@@ -9,10 +9,6 @@
 
 namespace planka::cli {
 
-// The edits (a character typed, dropped or changed, or two neighbours swapped) from `from` to
-// `to`.
-std::size_t editDistance(std::string_view from, std::string_view to);
-
 // The verb nearest to `word`, when it is near enough to be a slip: at most two edits, and fewer
 // than the word's own length; the first of the nearest on a tie. Nothing otherwise.
 std::optional<std::string> nearestVerb(std::string_view word,

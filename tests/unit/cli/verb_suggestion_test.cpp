@@ -1,6 +1,7 @@
 // The verb a slip of the keyboard was meant to be, and when there is none.
 
 #include "cli/arguments/verb_suggestion.h"
+#include "common/text/edit_distance.h"
 
 #include <gtest/gtest.h>
 
