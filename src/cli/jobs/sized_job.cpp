@@ -1,24 +1,11 @@
 #include "cli/jobs/sized_job.h"
 
-#include <algorithm>
 
 #include "cli/arguments/command_error.h"
 #include "cli/jobs/job_reader.h"
 #include "sizing/engine/starting_method.h"
 
 namespace planka::cli {
-
-sizing::Job jobOfSavedJob(const sizing::SavedJob& saved) {
-  sizing::Job job;
-  job.configuration = saved.configuration;
-  const int count = std::clamp<int>(saved.loads.loadCount, 0, sizing::MaxLoadLines);
-  for (int i = 1; i <= count; ++i) {
-    sizing::JobLoad line;
-    line.load = saved.loads.lines[static_cast<std::size_t>(i)];
-    job.loads.push_back(std::move(line));
-  }
-  return job;
-}
 
 SizedJob sizeJobOf(const std::string& path, sizing::Job job, const sizing::ModelData& models) {
   if (const std::string refusal = sizing::jobRefusal(job); !refusal.empty()) {

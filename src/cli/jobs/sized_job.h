@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "sizing/documents/configuration_file.h"
 #include "sizing/engine/extended_sizing.h"
 #include "sizing/engine/model_data.h"
 #include "sizing/job/job.h"
@@ -20,9 +19,6 @@ struct SizedJob {
   sizing::Job job;
   sizing::ExtendedSizing sizing;
 };
-
-// The job of a saved configuration: its lines with no extension.
-sizing::Job jobOfSavedJob(const sizing::SavedJob& saved);
 
 // The job sized; CommandError naming the file when the job cannot be sized as written.
 SizedJob sizeJobOf(const std::string& path, sizing::Job job, const sizing::ModelData& models);

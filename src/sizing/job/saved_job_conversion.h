@@ -14,11 +14,6 @@ namespace planka::sizing {
 
 Job jobOfSavedJob(const SavedJob& saved);
 
-// One thing of a job that a .GSC cannot hold: "load 3 (line 41): start" or "tank".
-struct UnsavedItem {
-  std::string item;
-};
-
 // What of the job a .GSC cannot hold, in the order of the job: each extension key of each line
 // (start, tap, current-limit, rectifier, sizing-factor, starting-pf, kind = "ups"), then tank,
 // class and frequency. Lines past the 18th are not listed here (see MaxLoadLines).
