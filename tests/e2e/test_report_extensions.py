@@ -49,7 +49,73 @@ def long_job(count):
     return text
 
 
+# The load lines of SURGWING's option 1 report as the user reads them, worked by hand from the
+# code letter kVA per hp (G 5.95, H 6.70, K 8.50, @ 1) and the running kW table, each line's
+# starting kVA by its method:
+#   chillers 2 x 60 hp G, soft starter 3 x FLC: min(714, 3 x 94.24 / 0.85) = 332.6118;
+#   condenser pumps 2 x 15 hp H, drive 1.25 x FLC: 1.25 x 24.22 / 0.95 = 31.8684;
+#   chilled pumps 2 x 25 hp G, drive: 1.25 x 39.86 / 0.95 = 52.4474;
+#   fire pump 100 hp G, autotransformer 65 %: 595 x 0.4225 = 251.3875;
+#   vacuum pump 7.5 hp H, part winding: 50.25 x 0.60 = 30.15;
+#   air compressor 10 hp H, wye-delta: 67 x 0.33 = 22.11;
+#   elevator 30 hp G, reactor 80 %: 178.5 x 0.80 = 142.80;
+#   the UPS, 80 kW in, and the 25 kW sterilizers start at their kW.
+# Within a step the lines stand by horsepower. Totals: 1033.875 kVA, 422.167 kW.
+SURGWING_LOADS = """\
+     S T E P   1
+                            40.00     40.00  LIGHTING
+       1     3.00   K       25.50      2.50  FIRE PUMP JOCKEY PUMP         
+       1    80.00   @       80.00     80.00  OPERATING ROOM UPS (KW IN)    
+                          -------   ------- 
+                           145.50    122.50  STEP TOTAL
+     S T E P   2
+       2    60.00   G      332.61     94.24  CHILLER COMPRESSORS           
+                          -------   ------- 
+                           332.61     94.24  STEP TOTAL
+     S T E P   3
+       2    15.00   H       31.87     24.22  CONDENSER WATER PUMPS         
+       2    25.00   G       52.45     39.86  CHILLED WATER PUMPS           
+                          -------   ------- 
+                            84.32     64.08  STEP TOTAL
+     S T E P   4
+       1   100.00   G      251.39     78.20  FIRE PUMP                     
+                          -------   ------- 
+                           251.39     78.20  STEP TOTAL
+     S T E P   5
+       1     7.50   H       30.15      6.10  MEDICAL VACUUM PUMP           
+       1    10.00   H       22.11      8.14  MEDICAL AIR COMPRESSOR        
+                          -------   ------- 
+                            52.26     14.24  STEP TOTAL
+     S T E P   6
+       1    25.00   @       25.00     25.00  STERILIZERS (KW)              
+       1    30.00   G      142.80     23.91  ELEVATOR                      
+                          -------   ------- 
+                           167.80     48.91  STEP TOTAL
+                          -------   ------- 
+                          1033.88    422.17  LOAD TOTAL
+""".replace("\n", "\r\n").encode("cp437")
+
+# SURGWING's step demands worked by hand: each step's starting kVA plus the running kW of the
+# steps before it (lighting 40 kW in step 1), then the same with every motor across the line.
+SURGWING_DEMANDS = [145.5, 455.113, 301.057, 532.209, 411.281, 541.057]
+SURGWING_LOCKED_ROTOR_DEMANDS = [145.5, 836.501, 715.241, 875.821, 476.271, 576.757]
+
+
 class ExtendedReportTest(CommandLineTestCase):
+    def assert_figures(self, got, hand):
+        """The system's figures are the ones worked by hand, to the third decimal."""
+        self.assertEqual(len(got), len(hand), (got, hand))
+        for g, h in zip(got, hand):
+            self.assertAlmostEqual(g, h, delta=0.0011, msg=(got, hand))
+
+    def assert_chart_shows_demands(self, chart, steps, delta):
+        """Every step's searched demand stands among the chart's figures."""
+        self.assert_figures([s["demandKva"] for s in steps], SURGWING_DEMANDS)
+        shown = figures(chart)
+        for step in steps:
+            self.assertTrue(any(abs(f - step["demandKva"]) <= delta for f in shown), step)
+        return shown
+
     def size_json(self, job, work):
         result = self.planka("size", job, "--format", "json", cwd=work)
         self.assertEqual(result.status, 0, result.stderr)
@@ -66,6 +132,7 @@ class ExtendedReportTest(CommandLineTestCase):
             report = f.read()
         self.assertEqual(report.count(b"\f"), 2)
         self.assertTrue(report.endswith(b"\f"))
+        self.assertIn(SURGWING_LOADS, report)
         lines = report_lines(report)
         self.assertEqual(len(lines), len(sized["loads"]))
         for line, load in zip(lines, sized["loads"]):
@@ -91,13 +158,19 @@ class ExtendedReportTest(CommandLineTestCase):
         chart = page_text(pdf, 3)
         self.assertIn("Sizing chart of option 1: MERCY GENERAL SURGICAL WING", chart)
         self.assertIn("Locked-rotor demand", chart)
-        shown = figures(chart)
+        shown = self.assert_chart_shows_demands(chart, sized["steps"], 0.051)
+        self.assert_figures([s["lockedRotorDemandKva"] for s in sized["steps"]],
+                            SURGWING_LOCKED_ROTOR_DEMANDS)
         for step in sized["steps"]:
-            self.assertTrue(any(abs(f - step["demandKva"]) <= 0.051 for f in shown), step)
             # The locked-rotor value is labelled where its bar stands clear of the demand's label.
             if step["lockedRotorDemandKva"] - step["demandKva"] > 100:
                 self.assertTrue(any(abs(f - step["lockedRotorDemandKva"]) <= 0.051
                                     for f in shown), step)
+        # By hand: the linear lines' running kW (lighting 40, jockey 2.501, chillers 94.24, fire
+        # pump 78.2, vacuum 6.101, air 8.135, sterilizers 25, elevator 23.91) plus the UPS at
+        # 80 x 1.4 (12-pulse), the chilled pumps at 39.86 x 2.0 (6-pulse) and the condenser pumps
+        # at 24.22 x 1.6 (their own factor): 508.559 kW.
+        self.assert_figures([sized["options"][0]["alternatorKwRequired"]], [508.559])
         self.assertIn("Alternator kW required (each non-linear load's kW times its sizing "
                       "factor): %.1f" % sized["options"][0]["alternatorKwRequired"],
                       " ".join(chart.split()))
@@ -130,12 +203,9 @@ class ExtendedReportTest(CommandLineTestCase):
         # The demands the search compared, not the locked-rotor ones, which the report does not
         # print.
         self.assertNotIn("Locked-rotor", chart)
-        shown = figures(chart)
-        for step in sized["steps"]:
-            self.assertTrue(any(abs(f - step["demandKva"]) <= 0.06 for f in shown), step)
-        worst = max(sized["steps"], key=lambda s: s["lockedRotorDemandKva"])
-        if worst["lockedRotorDemandKva"] - max(s["demandKva"] for s in sized["steps"]) > 1:
-            self.assertFalse(any(abs(f - worst["lockedRotorDemandKva"]) <= 0.06 for f in shown))
+        shown = self.assert_chart_shows_demands(chart, sized["steps"], 0.06)
+        # Step 4's locked-rotor demand, 875.821 kVA, stands far above every searched one.
+        self.assertFalse(any(abs(f - SURGWING_LOCKED_ROTOR_DEMANDS[3]) <= 0.06 for f in shown))
 
     def test_a_job_of_more_lines_than_the_screens_hold_runs_on_in_the_report(self):
         work = self.workdir()
