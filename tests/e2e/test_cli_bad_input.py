@@ -16,6 +16,16 @@ HOUSE = "HOUSE.GSC"  # single phase, LP gas: options 1 and 2 air cooled, 3 to 6 
 PUMP = "PUMPSTN.GSC"  # three phase diesel, 7 options, all liquid cooled
 
 
+def pump_spec(governor="1", cooling="1", day_tank="1"):
+    """The specification request of PUMPSTN's option 1 with these answers (None leaves one out)."""
+    args = ["spec", PUMP, "--option", "1"]
+    for flag, value in (("--governor", governor), ("--cooling", cooling),
+                        ("--day-tank", day_tank)):
+        if value is not None:
+            args += [flag, value]
+    return args
+
+
 class BadInputTest(CommandLineTestCase):
     def setUp(self):
         super().setUp()
@@ -94,41 +104,29 @@ class BadInputTest(CommandLineTestCase):
             ("a day tank without diesel", ["spec", HOUSE, "--option", "1", "--governor", "2",
                                            "--day-tank", "3"],
              "--day-tank does not apply: the job's fuel is not diesel"),
-            ("no day tank with diesel", ["spec", PUMP, "--option", "1", "--governor", "2",
-                                         "--cooling", "1"],
+            ("no day tank with diesel", pump_spec(governor="2", day_tank=None),
              "--day-tank is required: the job's fuel is diesel"),
-            ("a cooling system that is none", ["spec", PUMP, "--option", "1", "--governor", "2",
-                                               "--cooling", "4", "--day-tank", "1"],
+            ("a cooling system that is none", pump_spec(governor="2", cooling="4"),
              "--cooling 4: not one of 1 to 3"),
-            ("a governor in between", ["spec", PUMP, "--option", "1", "--governor", "1.5",
-                                       "--cooling", "1", "--day-tank", "1"],
+            ("a governor in between", pump_spec(governor="1.5"),
              "--governor 1.5: not one of 1 to 2"),
-            ("a day tank too large", ["spec", PUMP, "--option", "1", "--governor", "1",
-                                      "--cooling", "1", "--day-tank", "16.5"],
+            ("a day tank too large", pump_spec(day_tank="16.5"),
              "--day-tank 16.5: not one of 1 to 16 or a capacity in gallons such as 150gal"),
-            ("a day tank the document does not list", ["spec", PUMP, "--option", "1",
-                                                       "--governor", "1", "--cooling", "1",
-                                                       "--day-tank", "30gal"],
+            ("a day tank the document does not list", pump_spec(day_tank="30gal"),
              "--day-tank 30gal: no day tank of that capacity; they are 8, 10, 20, 25, 50, 75, "
              "100, 150, 200, 275, 350, 400, 450, 500, 550 or 600 gallons"),
             # Whole numbers are decimal digits: no other spelling is read as a value.
-            ("a day tank in another base", ["spec", PUMP, "--option", "1", "--governor", "1",
-                                            "--cooling", "1", "--day-tank", "0x10"],
+            ("a day tank in another base", pump_spec(day_tank="0x10"),
              "--day-tank 0x10: not one of 1 to 16 or a capacity in gallons such as 150gal"),
-            ("a huge day tank", ["spec", PUMP, "--option", "1", "--governor", "1",
-                                 "--cooling", "1", "--day-tank", "1e308"],
+            ("a huge day tank", pump_spec(day_tank="1e308"),
              "--day-tank 1e308: not one of 1 to 16 or a capacity in gallons such as 150gal"),
-            ("a cooling with an exponent", ["spec", PUMP, "--option", "1", "--governor", "1",
-                                            "--cooling", "1e0", "--day-tank", "1"],
+            ("a cooling with an exponent", pump_spec(cooling="1e0"),
              "--cooling 1e0: not one of 1 to 3"),
-            ("a governor with a point", ["spec", PUMP, "--option", "1", "--governor", "1.0",
-                                         "--cooling", "1", "--day-tank", "1"],
+            ("a governor with a point", pump_spec(governor="1.0"),
              "--governor 1.0: not one of 1 to 2"),
-            ("a governor with a plus", ["spec", PUMP, "--option", "1", "--governor", "+1",
-                                        "--cooling", "1", "--day-tank", "1"],
+            ("a governor with a plus", pump_spec(governor="+1"),
              "--governor +1: not one of 1 to 2"),
-            ("not a number", ["spec", PUMP, "--option", "1", "--governor", "one", "--cooling",
-                              "1", "--day-tank", "1"],
+            ("not a number", pump_spec(governor="one"),
              "--governor one: not one of 1 to 2"),
         ]
         for name, args, message in cases:
