@@ -142,6 +142,14 @@ class ExtractedPackageTest(unittest.TestCase):
         self.assertEqual(result.stderr, b"")
         with open(os.path.join(self.cwd, "HOUSE.pdf"), "rb") as f:
             self.assertEqual(f.read(5), b"%PDF-")
+        # The same pages, word for word, as the build's own command makes of the job.
+        run([os.path.join(build_dir(), "bin", "planka"), "report", "HOUSE.GSC", "--option", "1",
+             "--pdf", "-o", "BUILT.pdf"], cwd=self.cwd)
+        extracted, built = (run(["pdftotext", "-layout", os.path.join(self.cwd, name), "-"]).stdout
+                            for name in ("HOUSE.pdf", "BUILT.pdf"))
+        self.assertIn(b"MILLER RESIDENCE", extracted)
+        self.assertEqual(extracted.count(b"\f"), 5)  # two report pages, chart, fuel and steps, loads
+        self.assertEqual(extracted, built)
 
     def test_the_manual_pages_render_without_warnings(self):
         if shutil.which("man") is None:
