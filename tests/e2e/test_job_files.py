@@ -68,7 +68,9 @@ class JobFileCommandTest(CommandLineTestCase):
         self.assertEqual(result.stderr.decode().splitlines(), [
             "/etc/passwd: not a job file (neither a saved configuration nor a TOML or JSON job)",
             "notes.txt: not a job file (neither a saved configuration nor a TOML or JSON job)"])
+        # The good job beside them is sized as it is alone, every byte of it.
         self.assertTrue(result.stdout.startswith(b"HOUSE.GSC\n"))
+        self.assertEqual(result.stdout, self.run_in("size", "HOUSE.GSC").stdout)
 
     def test_a_fault_in_a_job_file_is_named_with_its_line(self):
         with open(os.path.join(self.dir, "TYPO.toml"), "w") as f:
