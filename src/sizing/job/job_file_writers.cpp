@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/text/cp437.h"
+#include "sizing/engine/engine_data.h"
 #include "sizing/job/job_from_tree.h"
 #include "sizing/job/job_numbers.h"
 #include "sizing/job/job_words.h"
@@ -62,7 +63,7 @@ std::vector<Entry> jobEntries(const Job& job) {
   if (c.voltageDip >= 1 && c.voltageDip <= 6) {
     entries.push_back(doubleEntry("dip", dipPercentOfChoice(c.voltageDip)));
   }
-  if (!fuelName(c.fuel).empty()) entries.push_back(wordEntry("fuel", fuelName(c.fuel)));
+  if (!fuelWord(c.fuel).empty()) entries.push_back(wordEntry("fuel", fuelWord(c.fuel)));
   entries.push_back(wordEntry("altitude", floatText(c.altitudeFt) + " ft"));
   entries.push_back(wordEntry("temperature", floatText(c.temperatureF) + " F"));
   entries.push_back(floatEntry("lighting", c.lightingKw));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ui/entry_ranges.h"
+#include "sizing/engine/engine_data.h"
 #include "sizing/job/job_file_error.h"
 #include "sizing/job/job_load_from_tree.h"
 #include "sizing/job/job_value_reading.h"
@@ -76,7 +77,7 @@ Job jobFromTree(const JobValue& root) {
       if (choice == 0) refuseValue(where, value, "not offered (10, 15, 20, 25, 30 or 35 percent)");
       c.voltageDip = static_cast<std::int16_t>(choice);
     } else if (key == "fuel") {
-      const int choice = fuelChoiceNamed(textOf(where, value));
+      const int choice = fuelOfWord(textOf(where, value));
       if (choice == 0) refuseValue(where, value, "not a fuel (" + fuelNames() + ")");
       c.fuel = static_cast<std::int16_t>(choice);
     } else if (key == "altitude") {

@@ -1,8 +1,9 @@
 #include "sizing/job/job_words.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
+
+#include "sizing/engine/engine_data.h"
 
 namespace planka::sizing {
 namespace {
@@ -40,8 +41,6 @@ constexpr std::array<VoltsAndPhases, 6> kVoltsPhases{{
     {"277/480", 3},
     {"347/600", 3},
 }};
-
-constexpr std::array<std::string_view, 4> kFuels{"diesel", "gasoline", "lp", "natural-gas"};
 
 template <typename Value, std::size_t N>
 std::string_view nameIn(const WordTable<Value, N>& table, Value value) {
@@ -125,23 +124,11 @@ int dipChoiceOfPercent(double percent) {
   return 0;
 }
 
-std::string_view fuelName(int choice) {
-  if (choice < 1 || choice > static_cast<int>(kFuels.size())) return "";
-  return kFuels[static_cast<std::size_t>(choice - 1)];
-}
-
-int fuelChoiceNamed(std::string_view name) {
-  for (std::size_t i = 0; i < kFuels.size(); ++i) {
-    if (kFuels[i] == name) return static_cast<int>(i + 1);
-  }
-  return 0;
-}
-
 std::string fuelNames() {
   std::string names;
-  for (std::string_view fuel : kFuels) {
+  for (int fuel = 1; !fuelWord(fuel).empty(); ++fuel) {
     if (!names.empty()) names += ", ";
-    names += fuel;
+    names += fuelWord(fuel);
   }
   return names;
 }

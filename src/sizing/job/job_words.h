@@ -50,9 +50,9 @@ int dipPercentOfChoice(int choice);
 // The choice of a percent of 10, 15, ... 35, or 0 for any other.
 int dipChoiceOfPercent(double percent);
 
-// "diesel", "gasoline", "lp", "natural-gas": fuel choices 1 to 4.
-std::string_view fuelName(int choice);       // "" for a choice not 1 to 4
-int fuelChoiceNamed(std::string_view name);  // 0 when it is none of them
+// The fuels' words ("diesel", "gasoline", "lp", "natural-gas": choices 1 to 4) are those of the
+// engine data, fuelWord and fuelOfWord (sizing/engine/engine_data.h); here they are only joined,
+// with ", ", for a message.
 std::string fuelNames();
 
 // The only frequency and voltage performance class offered for the load steps.
