@@ -28,7 +28,7 @@ std::string jobRefusal(const Job& job) {
 }
 
 std::vector<OptionTest> jobOptionTests(const Job& job, const ExtendedLoadFigures& figures,
-                                       const ModelData& models) {
+                                       const std::vector<float>& stepKw, const ModelData& models) {
   std::vector<OptionTest> tests;
   const float required = figures.alternatorKwRequired;
   // The alternator carries the heating of non-linear loads at its rating: a model rated below
@@ -37,8 +37,7 @@ std::vector<OptionTest> jobOptionTests(const Job& job, const ExtendedLoadFigures
       [required](const OptionCandidate& candidate) { return !(candidate.option.ratedKw < required); });
   if (job.extras.frequencyClassG2) {
     // The engine must take every step within the frequency dip and recovery of class G2.
-    tests.push_back([&models, fuel = int{job.configuration.fuel},
-                     stepKw = stepStartingKw(figures, job.configuration.lightingKw)](
+    tests.push_back([&models, fuel = int{job.configuration.fuel}, stepKw](
                         const OptionCandidate& candidate) {
       const LoadAcceptance* acceptance = models.engine.loadAcceptance.find(
           models.text.row(candidate.modelRow).setModel, fuel);
@@ -68,10 +67,10 @@ ExtendedSizing sizeExtendedJob(const Job& job, const ModelData& models,
       sizing.loads.lines[i + 1] = sizing.figures.lines[i].line.load;
     }
   }
-  const std::vector<OptionTest> tests = jobOptionTests(job, sizing.figures, models);
+  const std::vector<float> stepKw = stepStartingKw(sizing.figures, job.configuration.lightingKw);
+  const std::vector<OptionTest> tests = jobOptionTests(job, sizing.figures, stepKw, models);
   sizing.options = searchOptions(job.configuration, sizing.totals, models.text, models.table,
                                  progress, tests);
-  const std::vector<float> stepKw = stepStartingKw(sizing.figures, job.configuration.lightingKw);
   for (int k = 1; k <= optionsFound(sizing.options); ++k) {
     const SizingOption& option = sizing.options.options[static_cast<std::size_t>(k)];
     OptionFigures& extra = sizing.optionFigures[static_cast<std::size_t>(k)];

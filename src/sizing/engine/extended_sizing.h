@@ -14,7 +14,6 @@
 // - the reports (.OPT, PDF) only read it.
 
 #include <array>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -60,9 +59,10 @@ std::string jobRefusal(const Job& job);
 // - with frequency class G2 asked, a model whose largest step pick-up is beyond its load
 //   acceptance, or that has no load acceptance in models.engine (it cannot be shown to take the
 //   steps), is passed over. Without it the step figures are only shown.
+// `stepKw` is stepStartingKw of the figures, formed once by the caller, who shows it too.
 // The tests refer to `models`, which must outlive them.
 std::vector<OptionTest> jobOptionTests(const Job& job, const ExtendedLoadFigures& figures,
-                                       const ModelData& models);
+                                       const std::vector<float>& stepKw, const ModelData& models);
 
 // The job sized. A job that jobRefusal refuses is not sized (requiredEntriesMade false, nothing
 // computed); the callers check jobRefusal first and say why.
