@@ -48,10 +48,6 @@ int codeRowOf(const JobLoad& line) {
   return findCodeLetter(line.load.codeLetter);
 }
 
-bool givenInKw(const JobLoad& line) {
-  return line.extension.kind == LoadKind::Ups || line.load.codeLetter == "@";
-}
-
 }  // namespace
 
 ExtendedLoadFigures computeExtendedLoadFigures(const std::vector<JobLoad>& loads,
@@ -88,7 +84,7 @@ ExtendedLoadFigures computeExtendedLoadFigures(const std::vector<JobLoad>& loads
       // A UPS is given by the input kW of one unit: the line runs at that times the quantity,
       // as it starts at that times the quantity. (A "@" line keeps the screens' rule below.)
       f.runningKw = horsepower * quantity;
-    } else if (givenInKw(line)) {
+    } else if (isGivenInKw(line)) {
       // A load given in kW is its own running kW; its quantity counts only for starting.
       f.runningKw = horsepower;
     } else if (horsepower == hp[j]) {

@@ -5,9 +5,7 @@
 namespace planka::sizing {
 
 double defaultStartingPowerFactor(const JobLoad& line) {
-  if (line.extension.kind == LoadKind::Ups || line.load.codeLetter == "@") {
-    return ResistiveStartingPowerFactor;
-  }
+  if (isGivenInKw(line)) return ResistiveStartingPowerFactor;
   if (startingMethodOf(line.extension) == StartingMethod::Vfd) return DriveStartingPowerFactor;
   return MotorStartingPowerFactor;
 }

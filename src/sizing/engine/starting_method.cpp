@@ -50,8 +50,6 @@ std::optional<Tap> tapFactors(int tapPercent) {
   }
 }
 
-bool isGivenInKw(const JobLoad& line) { return line.load.codeLetter == "@"; }
-
 }  // namespace
 
 StartingMethod startingMethodOf(const LoadExtension& extension) {
@@ -73,6 +71,10 @@ std::optional<double> currentLimitOf(const LoadExtension& extension) {
     default:
       return std::nullopt;
   }
+}
+
+bool isGivenInKw(const JobLoad& line) {
+  return line.extension.kind == LoadKind::Ups || line.load.codeLetter == "@";
 }
 
 bool isNonLinear(const LoadExtension& extension) {

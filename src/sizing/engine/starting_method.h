@@ -32,6 +32,10 @@ std::optional<int> tapOf(const LoadExtension& extension);
 // The current limit of a soft starter (default 3.0) or a drive (default 1.25); none otherwise.
 std::optional<double> currentLimitOf(const LoadExtension& extension);
 
+// A load given by its kW, not its horsepower: a "@" line, or a UPS (given by its input kW). It
+// runs at that kW and starts without inrush.
+bool isGivenInKw(const JobLoad& line);
+
 // A UPS, or a motor started by a drive: its rectifier heats the alternator beyond its kW.
 bool isNonLinear(const LoadExtension& extension);
 // The generator sizing factor of a non-linear line (given, or by its rectifier, 6-pulse when
