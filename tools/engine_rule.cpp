@@ -25,7 +25,6 @@ constexpr double LpVapourBtuPerFt3 = 2516;
 // diesel loses less at light load than a throttled spark-ignited engine.
 constexpr std::array<double, 4> DieselPartLoad{1.40, 1.14, 1.04, 1.0};
 constexpr std::array<double, 4> SparkIgnitedPartLoad{1.60, 1.22, 1.06, 1.0};
-constexpr std::array<double, 4> LoadFractions{0.25, 0.5, 0.75, 1.0};
 
 // The straight line in log(x) from (x1, y1) to (x2, y2), held at its ends outside them.
 double logLine(double x, double x1, double y1, double x2, double y2) {
@@ -105,7 +104,7 @@ sizing::EngineData engineDataByRule(const sizing::ModelText& text,
       const double step = rate.unit == sizing::FuelUnit::GallonsPerHour ? 0.01 : 0.1;
       for (std::size_t k = 0; k < 4; ++k) {
         rate.perHour[k] = static_cast<float>(
-            roundTo(kw * LoadFractions[k] * fullLoadSpecific(fuel, kw) * partLoad[k], step));
+            roundTo(kw * (sizing::FuelRateLoadPercents[k] / 100.0) * fullLoadSpecific(fuel, kw) * partLoad[k], step));
       }
       data.fuelRates.add(rate);
 

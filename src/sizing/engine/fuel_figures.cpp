@@ -5,7 +5,14 @@
 namespace planka::sizing {
 
 float consumptionAtLoad(const FuelRate& rate, float loadFraction) {
-  static constexpr std::array<float, 4> Points{0.25f, 0.5f, 0.75f, 1.0f};
+  // The rate row's load points as fractions of the rated kW (each exact: 0.25, 0.5, 0.75, 1).
+  static constexpr std::array<float, 4> Points = [] {
+    std::array<float, 4> points{};
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      points[k] = static_cast<float>(FuelRateLoadPercents[k]) / 100.0f;
+    }
+    return points;
+  }();
   if (!(loadFraction > Points[0])) return rate.perHour[0];  // NaN too: the least it burns
   for (std::size_t k = 1; k < Points.size(); ++k) {
     if (loadFraction <= Points[k]) {
