@@ -202,8 +202,8 @@ void appendSizedJobCsvRows(std::string& out, const SizedJob& sized,
         row.empty();
       }
       row.optional(f.currentLimit);
-      if (sizing::isNonLinear(e)) {
-        row.text(sizing::rectifierName(e.rectifier.value_or(sizing::Rectifier::SixPulse)));
+      if (const std::optional<sizing::Rectifier> rectifier = sizing::nonLinearRectifier(e)) {
+        row.text(sizing::rectifierName(*rectifier));
       } else {
         row.empty();
       }

@@ -78,9 +78,8 @@ void writeLoads(JsonStream& j, const std::vector<sizing::LineFigures>& lines) {
     }
     optionalNumber(j.key("currentLimit"), f.currentLimit);
     j.key("lockedRotorKva").number(f.lockedRotorKva);
-    if (sizing::isNonLinear(e)) {
-      j.key("rectifier").string(
-          sizing::rectifierName(e.rectifier.value_or(sizing::Rectifier::SixPulse)));
+    if (const std::optional<sizing::Rectifier> rectifier = sizing::nonLinearRectifier(e)) {
+      j.key("rectifier").string(sizing::rectifierName(*rectifier));
     } else {
       j.key("rectifier").null();
     }

@@ -75,11 +75,9 @@ std::string startText(const sizing::LineFigures& f) {
                          : std::string(sizing::startingMethodName(f.method));
   if (f.tapPercent) text += " tap " + std::to_string(*f.tapPercent) + " %";
   if (f.currentLimit) text += " " + figureWord(*f.currentLimit) + " x FLC";
-  if (sizing::isNonLinear(e)) {
-    if (!e.sizingFactor) {
-      text += ", " +
-              std::string(sizing::rectifierName(e.rectifier.value_or(sizing::Rectifier::SixPulse)));
-    }
+  if (const std::optional<sizing::Rectifier> rectifier = sizing::nonLinearRectifier(e)) {
+    // The rectifier is named when the factor follows from it, not when the job gives the factor.
+    if (!e.sizingFactor) text += ", " + std::string(sizing::rectifierName(*rectifier));
     text += ", factor " + figureWord(*f.sizingFactor);
   }
   return text;

@@ -81,10 +81,16 @@ bool isNonLinear(const LoadExtension& extension) {
   return extension.kind == LoadKind::Ups || startingMethodOf(extension) == StartingMethod::Vfd;
 }
 
-std::optional<double> sizingFactorOf(const LoadExtension& extension) {
+std::optional<Rectifier> nonLinearRectifier(const LoadExtension& extension) {
   if (!isNonLinear(extension)) return std::nullopt;
+  return extension.rectifier.value_or(Rectifier::SixPulse);
+}
+
+std::optional<double> sizingFactorOf(const LoadExtension& extension) {
+  const std::optional<Rectifier> rectifier = nonLinearRectifier(extension);
+  if (!rectifier) return std::nullopt;
   if (extension.sizingFactor) return *extension.sizingFactor;
-  switch (extension.rectifier.value_or(Rectifier::SixPulse)) {
+  switch (*rectifier) {
     case Rectifier::SixPulse:
       return 2.0;
     case Rectifier::SixPulseFiltered:

@@ -38,6 +38,8 @@ bool isGivenInKw(const JobLoad& line);
 
 // A UPS, or a motor started by a drive: its rectifier heats the alternator beyond its kW.
 bool isNonLinear(const LoadExtension& extension);
+// The rectifier of a non-linear line (6-pulse when none is named); none for a linear line.
+std::optional<Rectifier> nonLinearRectifier(const LoadExtension& extension);
 // The generator sizing factor of a non-linear line (given, or by its rectifier, 6-pulse when
 // none is named); none for a linear line.
 std::optional<double> sizingFactorOf(const LoadExtension& extension);
