@@ -3,12 +3,14 @@
 #include <cctype>
 
 #include "cli/arguments/number_arguments.h"
+#include "common/ui/entry_ranges.h"
 #include "genspec/pages/genset_values.h"
 
 namespace planka::cli {
 namespace {
 
-constexpr int kChoices = 16;
+// The choices of the request (1 to 16).
+constexpr int kChoices = static_cast<int>(kDayTankChoiceRange.maximum);
 
 std::string_view withoutGallons(std::string_view text, bool& inGallons) {
   std::string lower;

@@ -3,6 +3,7 @@
 #include "cli/arguments/command_error.h"
 #include "cli/arguments/day_tank_argument.h"
 #include "cli/arguments/number_arguments.h"
+#include "common/ui/entry_ranges.h"
 #include "common/ui/shared_block.h"
 #include "genspec/pages/genset_document.h"
 #include "genspec/pages/genset_specification_input.h"
@@ -20,15 +21,16 @@ bool answerGiven(const std::optional<std::string>& answer, const char* option, b
   return answer.has_value();
 }
 
-// A choice 1 to `highest` as a whole number, checked as the request checks it. Returns 0 for a
-// question not asked, as a fresh request leaves it.
+// A choice of the request's range as a whole number, checked as the request checks it. Returns
+// 0 for a question not asked, as a fresh request leaves it.
 float choiceAnswer(const std::optional<std::string>& answer, const char* option, bool asked,
-                   const std::string& why, bool (*accepted)(double), int highest) {
+                   const std::string& why, bool (*accepted)(double), const EntryRange& range) {
   if (!answerGiven(answer, option, asked, why)) return 0;
   const std::optional<int> value = wholeNumberOf(*answer);
   if (!value || !accepted(*value)) {
-    throw usageError(std::string(option) + " " + *answer + ": not one of 1 to " +
-                     std::to_string(highest));
+    throw usageError(std::string(option) + " " + *answer + ": not one of " +
+                     std::to_string(static_cast<int>(range.minimum)) + " to " +
+                     std::to_string(static_cast<int>(range.maximum)));
   }
   return static_cast<float>(*value);
 }
@@ -57,9 +59,10 @@ std::string gensetSpecificationBytes(const SizedJob& sized, int option,
   values.coolingChoice =
       choiceAnswer(answers.cooling, "--cooling", questions.cooling,
                    which + (questions.cooling ? " is liquid cooled" : " is air cooled"),
-                   isCoolingChoice, 3);
+                   isCoolingChoice, kCoolingChoiceRange);
   values.governorChoice = choiceAnswer(answers.governor, "--governor", questions.governor,
-                                       which + " needs a governor", isGovernorChoice, 2);
+                                       which + " needs a governor", isGovernorChoice,
+                                       kGovernorChoiceRange);
   values.dayTankChoice = dayTankAnswer(
       answers.dayTank, questions.dayTank,
       questions.dayTank ? "the job's fuel is diesel" : "the job's fuel is not diesel");
