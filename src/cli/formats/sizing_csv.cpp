@@ -1,6 +1,5 @@
 #include "cli/formats/sizing_csv.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>

@@ -1,7 +1,5 @@
 #include "cli/formats/sizing_json.h"
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 

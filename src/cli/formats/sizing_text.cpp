@@ -1,7 +1,5 @@
 #include "cli/formats/sizing_text.h"
 
-#include <algorithm>
-
 #include "cli/formats/engine_figure_text.h"
 #include "cli/formats/figure_text.h"
 #include "cli/formats/machine_words.h"
