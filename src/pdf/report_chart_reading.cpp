@@ -63,19 +63,32 @@ std::optional<float> figureIn(std::string_view text) {
   return static_cast<float>(value);
 }
 
-// The columns of page 1's figures: starting kVA in 27 to 33, running kW in 37 to 43, the label
-// from 46 (1-based), as the LIGHTING, STEP TOTAL and LOAD TOTAL lines print them.
-constexpr std::size_t KvaColumn = 26, KwColumn = 36, FigureWidth = 7, LabelColumn = 45;
+// The columns of page 1's figures, found in the masks the report prints its totals through: the
+// starting kVA in the first field of #, the running kW in the second, the label after them.
+constexpr std::string_view TotalMask = sizing::kOptionReportStepTotalMask;
+constexpr std::size_t KvaColumn = TotalMask.find('#');
+constexpr std::size_t FigureWidth = TotalMask.find_first_not_of("#.", KvaColumn) - KvaColumn;
+constexpr std::size_t KwColumn = TotalMask.find('#', KvaColumn + FigureWidth);
+constexpr std::size_t LabelColumn = TotalMask.find_last_of(' ', TotalMask.find("STEP TOTAL")) + 1;
+static_assert(sizing::kOptionReportLightingMask.substr(0, LabelColumn) ==
+                  TotalMask.substr(0, LabelColumn) &&
+              sizing::kOptionReportLoadTotalMask.substr(0, LabelColumn) ==
+                  TotalMask.substr(0, LabelColumn),
+              "the LIGHTING, STEP TOTAL and LOAD TOTAL lines share their columns");
+
+// The label a total line prints after its figures.
+constexpr std::string_view labelOf(std::string_view mask) { return mask.substr(LabelColumn); }
 
 struct TotalLine {
   float kva = 0;
   float kw = 0;
 };
 
-// A LIGHTING, STEP TOTAL or LOAD TOTAL line: 26 blanks, the two figures, the label. A load line
-// never starts with 26 blanks (its quantity is printed in columns 5 to 8), so a description that
-// reads "STEP TOTAL" is never taken for one.
-std::optional<TotalLine> totalLine(const std::string& line, std::string_view label) {
+// A LIGHTING, STEP TOTAL or LOAD TOTAL line: blanks up to the figures, the two figures, the
+// label. A load line never starts with that many blanks (its quantity is printed in columns 5 to
+// 8), so a description that reads "STEP TOTAL" is never taken for one.
+std::optional<TotalLine> totalLine(const std::string& line, std::string_view mask) {
+  const std::string_view label = labelOf(mask);
   if (line.size() != LabelColumn + label.size() ||
       line.compare(LabelColumn, label.size(), label) != 0 ||
       line.find_first_not_of(' ') < KvaColumn) {
@@ -112,9 +125,13 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-constexpr std::string_view ProjectLabel = "      PROJECT: ";
-constexpr std::string_view OptionLabel = "     O P T I O N:";
-constexpr std::string_view StepLabel = "     S T E P ";
+constexpr std::string_view ProjectMask = sizing::kOptionReportProjectMask;
+constexpr std::string_view ProjectLabel = ProjectMask.substr(0, ProjectMask.find('\\'));
+constexpr std::size_t ProjectWidth =
+    ProjectMask.find('\\', ProjectLabel.size() + 1) + 1 - ProjectLabel.size();
+constexpr std::string_view OptionLabel = sizing::kOptionReportOptionLabel;
+constexpr std::string_view StepLabel =
+    sizing::kOptionReportStepMask.substr(0, sizing::kOptionReportStepMask.find('#'));
 
 // Lines 1 to 7 of a page of the report: its titles, the PROJECT and the OPTION lines.
 bool hasReportHeading(const Lines& lines) {
@@ -134,11 +151,11 @@ bool readLoadsPage(const Lines& lines, SizingChart& chart) {
       const std::optional<float> step = figureIn(std::string_view(line).substr(StepLabel.size()));
       if (!step) return false;
       stepNumbers.push_back(static_cast<int>(*step));
-    } else if (auto total = totalLine(line, "STEP TOTAL")) {
+    } else if (auto total = totalLine(line, sizing::kOptionReportStepTotalMask)) {
       stepTotals.push_back(*total);
-    } else if (auto light = totalLine(line, "LIGHTING"); light && !lighting) {
+    } else if (auto light = totalLine(line, sizing::kOptionReportLightingMask); light && !lighting) {
       lighting = light;
-    } else if (auto whole = totalLine(line, "LOAD TOTAL")) {
+    } else if (auto whole = totalLine(line, sizing::kOptionReportLoadTotalMask)) {
       loadTotal = whole;
     }
   }
@@ -200,7 +217,7 @@ std::optional<SizingChart> sizingChartOfReportText(std::string_view bytes) {
     return std::nullopt;
   }
   SizingChart chart;
-  chart.project = trimmed(pages[0][5].substr(ProjectLabel.size(), 30));
+  chart.project = trimmed(pages[0][5].substr(ProjectLabel.size(), ProjectWidth));
   const std::optional<float> option =
       figureIn(std::string_view(pages[0][6]).substr(OptionLabel.size()));
   if (!option || *option < 1) return std::nullopt;

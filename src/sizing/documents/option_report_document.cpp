@@ -16,17 +16,9 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr char kFormFeed = '\f';
 
-constexpr std::string_view kHeadingMask =
-    R"(      PROJECT: \                            \  DATE: \        \  TIME: \       \)";
-constexpr std::string_view kStepMask = "     S T E P ###";
-constexpr std::string_view kLightingMask = "                          ####.##   ####.##  LIGHTING";
 constexpr std::string_view kLoadLineMask =
     R"(    ####  ####.##   \\    ####.##   ####.##  \                            \)";
 constexpr std::string_view kTotalRule = "                          -------   ------- ";
-constexpr std::string_view kStepTotalMask =
-    "                          ####.##   ####.##  STEP TOTAL";
-constexpr std::string_view kLoadTotalMask =
-    "                          ####.##   ####.##  LOAD TOTAL";
 
 class ReportWriter {
  public:
@@ -55,8 +47,9 @@ void writePageHeading(ReportWriter& out, const OptionReportInput& input) {
   out.line(kOptionReportSubtitle);
   out.empty();
   out.empty();
-  out.line(kHeadingMask, {job.project, job.jobDate, job.jobTime});
-  out.line("     O P T I O N: " + freeNumber(static_cast<float>(input.viewedOption)));
+  out.line(kOptionReportProjectMask, {job.project, job.jobDate, job.jobTime});
+  out.line(std::string(kOptionReportOptionLabel) +
+           freeNumber(static_cast<float>(input.viewedOption)));
 }
 
 // One step group's running sums; the lighting load opens step 1 in both columns.
@@ -68,7 +61,7 @@ struct StepGroup {
 
 void closeGroup(ReportWriter& out, StepGroup& group) {
   out.line(kTotalRule);
-  out.line(kStepTotalMask, {group.startingKva, group.runningKw});
+  out.line(kOptionReportStepTotalMask, {group.startingKva, group.runningKw});
   group.startingKva = 0;
   group.runningKw = 0;
 }
@@ -82,13 +75,13 @@ void writeLoadsPage(ReportWriter& out, const OptionReportInput& input) {
   out.line("     QTY     HP    CODE  START KVA  RUN KW   MOTOR USE");
   out.line("     ----  ------  ----  ---------  -------  ------------------------------");
   out.line("     S T E P   1");
-  out.line(kLightingMask, {lightingKw, lightingKw});
+  out.line(kOptionReportLightingMask, {lightingKw, lightingKw});
 
   StepGroup group{1, lightingKw, lightingKw};
   for (const MotorLoad& load : input.loads.lines) {
     if (load.step != group.step) {
       closeGroup(out, group);
-      out.line(kStepMask, {load.step});
+      out.line(kOptionReportStepMask, {load.step});
       group.step = load.step;
     }
     out.line(kLoadLineMask, {load.quantity, load.horsepower, load.codeLetter, load.startingKva,
@@ -99,7 +92,8 @@ void writeLoadsPage(ReportWriter& out, const OptionReportInput& input) {
   closeGroup(out, group);
 
   out.line(kTotalRule);
-  out.line(kLoadTotalMask, {input.totals.totalStartingKva, input.totals.totalRunningKw});
+  out.line(kOptionReportLoadTotalMask,
+           {input.totals.totalStartingKva, input.totals.totalRunningKw});
   out.empty();
   out.endPage();
 }

@@ -26,6 +26,20 @@ inline constexpr std::string_view kOptionReportTitle =
 inline constexpr std::string_view kOptionReportSubtitle =
     "                             GENERATOR SIZING SOFTWARE";
 
+// The masks of page 1's step lines and totals and the start of the heading's PROJECT and OPTION
+// lines: the report prints through them, and a reader of the bare bytes finds its columns in
+// them, so the two never part.
+inline constexpr std::string_view kOptionReportProjectMask =
+    R"(      PROJECT: \                            \  DATE: \        \  TIME: \       \)";
+inline constexpr std::string_view kOptionReportOptionLabel = "     O P T I O N: ";
+inline constexpr std::string_view kOptionReportStepMask = "     S T E P ###";
+inline constexpr std::string_view kOptionReportLightingMask =
+    "                          ####.##   ####.##  LIGHTING";
+inline constexpr std::string_view kOptionReportStepTotalMask =
+    "                          ####.##   ####.##  STEP TOTAL";
+inline constexpr std::string_view kOptionReportLoadTotalMask =
+    "                          ####.##   ####.##  LOAD TOTAL";
+
 // The load lines a report lists, in list order, with the figures of the last sizing: the
 // screens' list, or the lines of a job file, which may be longer. A line's startingKva is the
 // one the sizing used (by its starting method where the job names one).
