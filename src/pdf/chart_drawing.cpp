@@ -8,6 +8,7 @@
 #include "common/text/cp437.h"
 #include "pdf/chart_scale.h"
 #include "pdf/label_drawing.h"
+#include "pdf/line_drawing.h"
 
 namespace planka::pdf {
 namespace {
@@ -32,12 +33,7 @@ struct Box {
 };
 
 void filledBox(cairo_t* cr, const Box& box, double grey, double outline = 0.8) {
-  cairo_rectangle(cr, box.left, box.top, box.width(), box.height());
-  cairo_set_source_rgb(cr, grey, grey, grey);
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_width(cr, outline);
-  cairo_stroke(cr);
+  drawFilledBox(cr, box.left, box.top, box.right, box.bottom, grey, outline);
 }
 
 // The locked-rotor demand: a light box with a dotted outline, behind the demand's bar.
@@ -71,22 +67,11 @@ void hatchedBox(cairo_t* cr, const Box& box) {
 
 enum class Stroke { Solid, Dashed, RatedBand };
 
+// A rated band is wide and grey, so that a black dashed line over it (a derated kW equal to the
+// rated one) still shows both.
 void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, Stroke stroke) {
-  cairo_save(cr);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_width(cr, width);
-  if (stroke == Stroke::Dashed) {
-    const double dashes[] = {5, 3};
-    cairo_set_dash(cr, dashes, 2, 0);
-  } else if (stroke == Stroke::RatedBand) {
-    // Wide and grey, so that a black dashed line over it (a derated kW equal to the rated one)
-    // still shows both.
-    cairo_set_source_rgb(cr, RatedGrey, RatedGrey, RatedGrey);
-  }
-  cairo_move_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
-  cairo_stroke(cr);
-  cairo_restore(cr);
+  drawLine(cr, x1, y1, x2, y2, width, stroke == Stroke::Dashed,
+           stroke == Stroke::RatedBand ? RatedGrey : 0);
 }
 
 constexpr double RatedWidth = 4.5;

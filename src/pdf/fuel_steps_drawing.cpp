@@ -6,6 +6,7 @@
 #include "common/text/cp437.h"
 #include "pdf/chart_scale.h"
 #include "pdf/label_drawing.h"
+#include "pdf/line_drawing.h"
 
 namespace planka::pdf {
 namespace {
@@ -13,30 +14,6 @@ namespace {
 constexpr double Margin = 54;  // 0.75 in
 constexpr double WithinGrey = 0.78;
 constexpr double BeyondGrey = 0.30;
-
-void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, bool dashed,
-          double grey = 0) {
-  cairo_save(cr);
-  cairo_set_source_rgb(cr, grey, grey, grey);
-  cairo_set_line_width(cr, width);
-  if (dashed) {
-    const double dashes[] = {5, 3};
-    cairo_set_dash(cr, dashes, 2, 0);
-  }
-  cairo_move_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
-void filledBox(cairo_t* cr, double left, double top, double right, double bottom, double grey) {
-  cairo_rectangle(cr, left, top, right - left, bottom - top);
-  cairo_set_source_rgb(cr, grey, grey, grey);
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
-}
 
 // The fuel table: the four points of the set's figures and the job's load; returns its bottom.
 double fuelTable(cairo_t* cr, double left, double right, double top, const FuelStepsPage& page) {
@@ -61,10 +38,10 @@ double fuelTable(cairo_t* cr, double left, double right, double top, const FuelS
   const double cell = (right - left) / 6;
   const double rowHeight = 16;
   for (int r = 0; r <= 2; ++r) {
-    line(cr, left, y + r * rowHeight, right, y + r * rowHeight, 0.6, false);
+    drawLine(cr, left, y + r * rowHeight, right, y + r * rowHeight, 0.6, false);
   }
   for (int c = 0; c <= 6; ++c) {
-    line(cr, left + c * cell, y, left + c * cell, y + 2 * rowHeight, 0.6, false);
+    drawLine(cr, left + c * cell, y, left + c * cell, y + 2 * rowHeight, 0.6, false);
   }
   for (int c = 0; c < 6; ++c) {
     const double centre = left + (c + 0.5) * cell;
@@ -121,11 +98,11 @@ void stepChart(cairo_t* cr, double left, double right, double top, double bottom
                const FuelStepsPage& page) {
   drawLabel(cr, "Load step pick-up against the G2 acceptance", left, top, 11, Align::Left, true);
   const double legendY = top + 18;
-  filledBox(cr, left, legendY + 1, left + 14, legendY + 9, WithinGrey);
+  drawFilledBox(cr, left, legendY + 1, left + 14, legendY + 9, WithinGrey);
   drawLabel(cr, "Within the acceptance", left + 18, legendY, 8);
-  filledBox(cr, left + 140, legendY + 1, left + 154, legendY + 9, BeyondGrey);
+  drawFilledBox(cr, left + 140, legendY + 1, left + 154, legendY + 9, BeyondGrey);
   drawLabel(cr, "Beyond it", left + 158, legendY, 8);
-  line(cr, left + 230, legendY + 5, left + 244, legendY + 5, 1.4, true);
+  drawLine(cr, left + 230, legendY + 5, left + 244, legendY + 5, 1.4, true);
   drawLabel(cr,
             page.acceptancePercent ? "G2 acceptance: " + figureText(*page.acceptancePercent, "%g") +
                                          " % of the rated kW (" + page.aspiration + ")"
@@ -139,12 +116,12 @@ void stepChart(cairo_t* cr, double left, double right, double top, double bottom
   const double height = plotBottom - plotTop;
   auto yOf = [&](double v) { return plotBottom - std::clamp(v / scale.top, 0.0, 1.0) * height; };
   for (double v = 0; v <= scale.top + scale.tick / 2; v += scale.tick) {
-    if (v > 0) line(cr, plotLeft, yOf(v), right, yOf(v), 0.4, false, 0.85);
-    line(cr, plotLeft - 4, yOf(v), plotLeft, yOf(v), 0.8, false);
+    if (v > 0) drawLine(cr, plotLeft, yOf(v), right, yOf(v), 0.4, false, 0.85);
+    drawLine(cr, plotLeft - 4, yOf(v), plotLeft, yOf(v), 0.8, false);
     drawLabel(cr, tickLabel(v, scale.tick), plotLeft - 6, yOf(v) - 5, 7.5, Align::Right);
   }
-  line(cr, plotLeft, plotTop, plotLeft, plotBottom, 0.8, false);
-  line(cr, plotLeft, plotBottom, right, plotBottom, 0.8, false);
+  drawLine(cr, plotLeft, plotTop, plotLeft, plotBottom, 0.8, false);
+  drawLine(cr, plotLeft, plotBottom, right, plotBottom, 0.8, false);
   drawLabel(cr, "% of rated kW", plotLeft - 44, plotTop - 16, 8.5, Align::Left, true);
 
   const double slot = (right - plotLeft) / std::max<double>(1, page.pickupPercent.size());
@@ -153,14 +130,14 @@ void stepChart(cairo_t* cr, double left, double right, double top, double bottom
     const double centre = plotLeft + slot * (static_cast<double>(i) + 0.5);
     const double value = page.pickupPercent[i];
     const bool beyond = page.acceptancePercent && value > *page.acceptancePercent;
-    filledBox(cr, centre - barWidth / 2, yOf(value), centre + barWidth / 2, plotBottom,
+    drawFilledBox(cr, centre - barWidth / 2, yOf(value), centre + barWidth / 2, plotBottom,
               beyond ? BeyondGrey : WithinGrey);
     drawLabel(cr, figureText(value), centre, yOf(value) - 10, 6.5, Align::Centre);
     drawLabel(cr, i < page.steps.size() ? std::to_string(page.steps[i]) : "", centre,
               plotBottom + 3, 8, Align::Centre);
   }
   if (page.acceptancePercent) {
-    line(cr, plotLeft, yOf(*page.acceptancePercent), right, yOf(*page.acceptancePercent), 1.4,
+    drawLine(cr, plotLeft, yOf(*page.acceptancePercent), right, yOf(*page.acceptancePercent), 1.4,
          true);
   }
   drawLabel(cr, "Step", plotLeft + (right - plotLeft) / 2, plotBottom + 15, 8.5, Align::Centre,

@@ -7,6 +7,7 @@
 #include "common/format/number_format.h"
 #include "common/text/cp437.h"
 #include "pdf/label_drawing.h"
+#include "pdf/line_drawing.h"
 #include "sizing/engine/starting_method.h"
 
 namespace planka::pdf {
@@ -149,15 +150,6 @@ LabelStyle textStyle(Align align, bool bold = false) {
   return style;
 }
 
-void rule(cairo_t* cr, double left, double right, double y, double width) {
-  cairo_save(cr);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_width(cr, width);
-  cairo_move_to(cr, left, y);
-  cairo_line_to(cr, right, y);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
 
 // Where a cell's text is placed for its alignment; a left-aligned text keeps 4 points clear.
 double anchor(const Column& column, double x) {
@@ -223,7 +215,7 @@ double drawHeading(cairo_t* cr, PaperSize paper, const StartingMethodsTable& tab
     x += column.width;
   }
   const double ruleY = headTop + 2 * LineHeight + 3;
-  rule(cr, left, left + TableWidth, ruleY, 0.8);
+  drawLine(cr, left, ruleY, left + TableWidth, ruleY, 0.8);
   return ruleY + 3;
 }
 
@@ -231,7 +223,7 @@ double drawHeading(cairo_t* cr, PaperSize paper, const StartingMethodsTable& tab
 double drawClosing(cairo_t* cr, const StartingMethodsTable& table, double left, double y,
                    bool draw) {
   const double top = y;
-  if (draw) rule(cr, left, left + TableWidth, y, 0.8);
+  if (draw) drawLine(cr, left, y, left + TableWidth, y, 0.8);
   y += 5;
   for (const std::string& line : table.totals) {
     if (draw) drawLabel(cr, line, left + 4, y, textStyle(Align::Left));
